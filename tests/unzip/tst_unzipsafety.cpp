@@ -1,0 +1,346 @@
+// Archives that try to write outside the extraction folder, to plant links,
+// to fill the disk, or that are simply damaged. A canary folder beside the
+// extraction folder must stay empty in every case.
+
+#include "unzengine.h"
+#include "unzpaths.h"
+#include "ziptestkit.h"
+
+#include <zip.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+using namespace ziptest;
+
+namespace {
+
+std::string local(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
+
+bool isEmptyFolder(const QString& dir) {
+    return QDir(dir).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+}
+
+} // namespace
+
+class TestUnzipSafety : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir tmp_;
+    QString target_;
+    QString canary_;
+    QString outside_;
+    int case_ = 0;
+
+    // A fresh extraction folder with an empty canary beside it.
+    void freshCase() {
+        const QString base = tmp_.filePath(QStringLiteral("case%1").arg(++case_));
+        target_ = base + QStringLiteral("/target");
+        canary_ = base + QStringLiteral("/canary");
+        outside_ = base + QStringLiteral("/outside");
+        QVERIFY(QDir().mkpath(target_));
+        QVERIFY(QDir().mkpath(canary_));
+        QVERIFY(QDir().mkpath(outside_));
+    }
+    QString archive(const QByteArray& bytes) {
+        const QString zip = tmp_.filePath(QStringLiteral("archive%1.zip").arg(case_));
+        return writeFile(zip, bytes) ? zip : QString();
+    }
+    UnzOptions options(const QString& zip, bool overwrite = false) {
+        UnzOptions o = menuOptions(local(zip), local(target_), false);
+        o.overwriteAll = overwrite ? 1 : 0;
+        return o;
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(tmp_.isValid()); }
+
+    void memberNames_data() {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<QString>("parts");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("plain") << QByteArray("a.txt") << QStringLiteral("a.txt") << false;
+        QTest::newRow("nested") << QByteArray("a/b/c.txt") << QStringLiteral("a|b|c.txt") << false;
+        QTest::newRow("backslashes")
+            << QByteArray("a\\b.txt") << QStringLiteral("a|b.txt") << false;
+        QTest::newRow("dots and doubles")
+            << QByteArray("./a//./b") << QStringLiteral("a|b") << false;
+        QTest::newRow("dotted names")
+            << QByteArray("..a/b..") << QStringLiteral("..a|b..") << false;
+        QTest::newRow("folder itself") << QByteArray("./") << QString() << false;
+        QTest::newRow("empty") << QByteArray() << QString() << true;
+        QTest::newRow("parent") << QByteArray("../a") << QString() << true;
+        QTest::newRow("inner parent") << QByteArray("a/../b") << QString() << true;
+        QTest::newRow("trailing parent") << QByteArray("a/..") << QString() << true;
+        QTest::newRow("absolute") << QByteArray("/etc/passwd") << QString() << true;
+        QTest::newRow("drive") << QByteArray("C:\\x") << QString() << true;
+        QTest::newRow("drive relative") << QByteArray("c:x") << QString() << true;
+        QTest::newRow("unc") << QByteArray("\\\\server\\share\\x") << QString() << true;
+        QTest::newRow("slash unc") << QByteArray("//server/x") << QString() << true;
+        QTest::newRow("backslash root") << QByteArray("\\x") << QString() << true;
+        QTest::newRow("backslash climb") << QByteArray("a\\..\\..\\x") << QString() << true;
+    }
+    void memberNames() {
+        QFETCH(QByteArray, name);
+        QFETCH(QString, parts);
+        QFETCH(bool, refused);
+        const unz::MemberPath p = unz::splitMemberName(name.toStdString());
+        QCOMPARE(!p.refusal.empty(), refused);
+        QStringList got;
+        for (const std::string& part : p.parts) {
+            got << QString::fromStdString(part);
+        }
+        QCOMPARE(got.join(QLatin1Char('|')), parts);
+    }
+
+    void wildcards() {
+        QVERIFY(unz::wildcardMatch("*", "a/b", false));
+        QVERIFY(unz::wildcardMatch("a?c", "abc", false));
+        QVERIFY(!unz::wildcardMatch("a?c", "ac", false));
+        QVERIFY(unz::wildcardMatch("*.TXT", "docs/x.txt", true));
+        QVERIFY(!unz::wildcardMatch("*.TXT", "docs/x.txt", false));
+        QVERIFY(unz::wildcardMatch("a*b*c", "aXbYbZc", false));
+        QCOMPARE(unz::printableName("a\x1b[2Jb\n"), std::string("a?[2Jb?"));
+    }
+
+    void hostileNamesAreRefused() {
+        freshCase();
+        const QByteArray canaryAbs = QFile::encodeName(canary_);
+        const QString zip = archive(rawZip({
+            RawEntry::file("../canary/dotdot.txt", "x"),
+            RawEntry::file("a/../../canary/mid.txt", "x"),
+            RawEntry::file(canaryAbs + "/abs.txt", "x"),
+            RawEntry::file("C:\\canary\\drive.txt", "x"),
+            RawEntry::file("C:drive2.txt", "x"),
+            RawEntry::file("\\\\server\\share\\unc.txt", "x"),
+            RawEntry::file("//server/share/unc2.txt", "x"),
+            RawEntry::file("..\\canary\\back.txt", "x"),
+            RawEntry::file("sub\\..\\..\\canary\\back2.txt", "x"),
+            RawEntry::file("../", ""),
+            RawEntry::file("ok.txt", "fine"),
+            RawEntry::file("sub\\win.txt", "windows folder").deflated(),
+        }));
+        Recorder rec;
+        QCOMPARE(run(options(zip), rec), std::int32_t{UnzMemberRefused});
+        QVERIFY(isEmptyFolder(canary_));
+        QVERIFY(isEmptyFolder(outside_));
+        QCOMPARE(tree(target_), (QStringList{QStringLiteral("ok.txt"), QStringLiteral("sub/"),
+                                             QStringLiteral("sub/win.txt")}));
+        QCOMPARE(readFile(target_ + QStringLiteral("/sub/win.txt")), QByteArray("windows folder"));
+        QCOMPARE(rec.prints.size(), std::size_t{24});
+        QCOMPARE(rec.prints[0], std::string("    refused: ../canary/dotdot.txt"));
+        QCOMPARE(rec.prints[1], std::string("  (path leaves the extraction folder)\n"));
+        QCOMPARE(rec.prints[5], std::string("  (absolute path)\n"));
+        QCOMPARE(rec.prints[7], std::string("  (drive letter)\n"));
+        QCOMPARE(rec.prints[11], std::string("  (network path)\n"));
+        QCOMPARE(rec.prints[20], std::string(" extracting: ok.txt"));
+    }
+
+    void linkMembersAreNeverCreated() {
+        freshCase();
+        const QByteArray canaryAbs = QFile::encodeName(canary_);
+        const QString zip = archive(rawZip({
+            RawEntry::file("link", "../canary").mode(0120777),
+            RawEntry::file("abslink", canaryAbs).mode(0120777),
+            RawEntry::file("link/through.txt", "x"),
+            RawEntry::file("abslink/through.txt", "x").deflated(),
+        }));
+        Recorder listing;
+        QCOMPARE(run(menuOptions(local(zip), "", true), listing), std::int32_t{UnzOk});
+        QCOMPARE(listing.listed.at(0).kind, 'l');
+
+        Recorder rec;
+        QCOMPARE(run(options(zip), rec), std::int32_t{UnzMemberRefused});
+        QCOMPARE(rec.prints.at(1), std::string("  (symbolic link not created)\n"));
+        QVERIFY(isEmptyFolder(canary_));
+        QCOMPARE(tree(target_),
+                 (QStringList{QStringLiteral("abslink/"), QStringLiteral("abslink/through.txt"),
+                              QStringLiteral("link/"), QStringLiteral("link/through.txt")}));
+    }
+
+    void existingLinksAreNotFollowed() {
+        freshCase();
+        const QString victim = outside_ + QStringLiteral("/victim.txt");
+        QVERIFY(writeFile(victim, "precious"));
+        QVERIFY(QFile::link(canary_, target_ + QStringLiteral("/pre")));
+        QVERIFY(QFile::link(victim, target_ + QStringLiteral("/file.txt")));
+        const QString zip = archive(rawZip({
+            RawEntry::file("pre/evil.txt", "x"),
+            RawEntry::file("pre/deeper/evil.txt", "x"),
+            RawEntry::file("file.txt", "replaces the link"),
+        }));
+        Recorder rec;
+        QCOMPARE(run(options(zip, true), rec), std::int32_t{UnzMemberFailed});
+        QVERIFY(isEmptyFolder(canary_));
+        QCOMPARE(readFile(victim), QByteArray("precious"));
+        QVERIFY(!QFileInfo(target_ + QStringLiteral("/file.txt")).isSymLink());
+        QCOMPARE(readFile(target_ + QStringLiteral("/file.txt")), QByteArray("replaces the link"));
+        QCOMPARE(rec.prints.size(), std::size_t{6});
+    }
+
+    void memberBeyondDeclaredSizeIsStopped() {
+        freshCase();
+        QVERIFY(writeFile(target_ + QStringLiteral("/bomb.bin"), "good"));
+        const QString zip = archive(rawZip({
+            RawEntry::file("bomb.bin", QByteArray(8 << 20, '\0')).deflated().declaring(1000),
+            RawEntry::file("fresh.bin", QByteArray(8 << 20, '\0')).deflated().declaring(1000),
+            RawEntry::file("after.txt", "after"),
+        }));
+        Recorder rec;
+        QCOMPARE(run(options(zip, true), rec), std::int32_t{UnzMemberRefused});
+        QCOMPARE(rec.prints.at(1), std::string("  (inflates beyond its declared size)\n"));
+        QCOMPARE(readFile(target_ + QStringLiteral("/bomb.bin")), QByteArray("good"));
+        QCOMPARE(tree(target_),
+                 (QStringList{QStringLiteral("after.txt"), QStringLiteral("bomb.bin")}));
+    }
+
+    void memberShorterThanDeclaredFails() {
+        freshCase();
+        const QString zip = archive(rawZip({
+            RawEntry::file("short.txt", QByteArray(50, 'a')).deflated().declaring(100),
+        }));
+        Recorder rec;
+        QCOMPARE(run(options(zip), rec), std::int32_t{UnzMemberFailed});
+        QVERIFY(isEmptyFolder(target_));
+    }
+
+    void corruptCrcKeepsTheGoodFile() {
+        freshCase();
+        QVERIFY(writeFile(target_ + QStringLiteral("/a.txt"), "good a"));
+        QVERIFY(writeFile(target_ + QStringLiteral("/b.txt"), "good b"));
+        const QString zip = archive(rawZip({
+            RawEntry::file("a.txt", "corrupt stored").withCrc(0x12345678),
+            RawEntry::file("b.txt", QByteArray(10000, 'b')).deflated().withCrc(0x1),
+            RawEntry::file("c.txt", "corrupt new").withCrc(0x2),
+        }));
+        Recorder rec;
+        rec.replaceAnswers = {UnzReplaceYes, UnzReplaceYes};
+        QCOMPARE(run(options(zip), rec), std::int32_t{UnzMemberFailed});
+        QCOMPARE(readFile(target_ + QStringLiteral("/a.txt")), QByteArray("good a"));
+        QCOMPARE(readFile(target_ + QStringLiteral("/b.txt")), QByteArray("good b"));
+        QCOMPARE(tree(target_), (QStringList{QStringLiteral("a.txt"), QStringLiteral("b.txt")}));
+        QCOMPARE(rec.prints.size(), std::size_t{6});
+        QCOMPARE(rec.prints.at(1), std::string("  (CRC error)\n"));
+    }
+
+    void wrongPasswordKeepsTheGoodFile() {
+        freshCase();
+        QVERIFY(writeFile(target_ + QStringLiteral("/s.txt"), "good"));
+        const QString zip = tmp_.filePath(QStringLiteral("pw%1.zip").arg(case_));
+        QVERIFY(
+            writeZip(zip, {Entry::file("s.txt", "secret").encrypted(ZIP_EM_AES_256, "right"),
+                           Entry::file("t.txt", "secret").encrypted(ZIP_EM_TRAD_PKWARE, "right")}));
+        Recorder rec;
+        rec.passwordAnswers = {"wrong", "wrong"};
+        QCOMPARE(run(options(zip, true), rec), std::int32_t{UnzMemberFailed});
+        QCOMPARE(readFile(target_ + QStringLiteral("/s.txt")), QByteArray("good"));
+        QCOMPARE(tree(target_), QStringList{QStringLiteral("s.txt")});
+    }
+
+    void declaredTotalBeyondFreeSpaceExtractsNothing() {
+        freshCase();
+        const QString zip = archive(rawZip({
+            RawEntry::file("small.txt", "small"),
+            RawEntry::file("huge.bin", "x").declaring(std::uint64_t{1} << 60).zip64Sizes(),
+        }));
+        Recorder rec;
+        UnzCallbacks totals;
+        QCOMPARE(run(options(zip), rec, &totals), std::int32_t{UnzDiskFull});
+        QVERIFY(isEmptyFolder(target_));
+        QCOMPARE(totals.totalSize, (std::uint64_t{1} << 60) + 5);
+        QCOMPARE(rec.prints.size(), std::size_t{2});
+        QVERIFY(rec.serviced.empty());
+    }
+
+    void fullDiskKeepsTheGoodFileAndStops() {
+        freshCase();
+        QVERIFY(writeFile(target_ + QStringLiteral("/big.bin"), "good"));
+        QByteArray data(1 << 20, '\0');
+        for (char& c : data) {
+            c = static_cast<char>(QRandomGenerator::global()->generate());
+        }
+        const QString zip = archive(rawZip(
+            {RawEntry::file("big.bin", data).deflated(), RawEntry::file("after.txt", "after")}));
+        // A file-size limit makes writes fail as a full disk would.
+        struct rlimit old {};
+        QCOMPARE(::getrlimit(RLIMIT_FSIZE, &old), 0);
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit small = old;
+        small.rlim_cur = 256 * 1024;
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        Recorder rec;
+        const std::int32_t result = run(options(zip, true), rec);
+        ::setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, oldHandler);
+        QCOMPARE(result, std::int32_t{UnzDiskFull});
+        QCOMPARE(readFile(target_ + QStringLiteral("/big.bin")), QByteArray("good"));
+        QCOMPARE(tree(target_), QStringList{QStringLiteral("big.bin")});
+        QVERIFY(QByteArray::fromStdString(rec.prints.at(1)).contains("write error"));
+    }
+
+    void fileWhereAFolderStandsFails() {
+        freshCase();
+        QVERIFY(QDir().mkpath(target_ + QStringLiteral("/taken")));
+        QVERIFY(writeFile(target_ + QStringLiteral("/plainfile"), "p"));
+        const QString zip = archive(
+            rawZip({RawEntry::file("taken", "x"), RawEntry::file("plainfile/inner.txt", "x"),
+                    RawEntry::file("ok.txt", "ok")}));
+        Recorder rec;
+        QCOMPARE(run(options(zip, true), rec), std::int32_t{UnzMemberFailed});
+        QCOMPARE(tree(target_), (QStringList{QStringLiteral("ok.txt"), QStringLiteral("plainfile"),
+                                             QStringLiteral("taken/")}));
+    }
+
+    void damagedArchivesDoNotCrash() {
+        freshCase();
+        const QString good = tmp_.filePath(QStringLiteral("fuzz-source.zip"));
+        QVERIFY(writeZip(good,
+                         {Entry::folderNamed("d/"), Entry::file("d/a.txt", QByteArray(3000, 'a')),
+                          Entry::file("b.txt", "bee").stored(),
+                          Entry::file("c.txt", "sea").encrypted(ZIP_EM_AES_256, "pw")},
+                         "comment"));
+        const QByteArray bytes = readFile(good);
+        QVERIFY(!bytes.isEmpty());
+        QRandomGenerator gen(4242);
+        for (int round = 0; round < 300; ++round) {
+            QByteArray damaged = bytes;
+            if (round % 3 == 0) {
+                damaged.truncate(static_cast<qsizetype>(gen.bounded(bytes.size())));
+            } else {
+                const int flips = 1 + static_cast<int>(gen.bounded(8));
+                for (int k = 0; k < flips; ++k) {
+                    damaged[gen.bounded(damaged.size())] = static_cast<char>(gen.generate());
+                }
+            }
+            const QString zip = tmp_.filePath(QStringLiteral("fuzz.zip"));
+            QVERIFY(writeFile(zip, damaged));
+            Recorder rec;
+            rec.passwordAnswers = {"pw"};
+            rec.replaceAnswers = std::vector<std::int32_t>(10, UnzReplaceYes);
+            const std::int32_t listed = run(menuOptions(local(zip), "", true), rec);
+            const std::int32_t extracted = run(options(zip), rec);
+            QVERIFY(listed >= 0 && listed <= UnzNoMatch);
+            QVERIFY(extracted >= 0 && extracted <= UnzNoMatch);
+        }
+        QVERIFY(isEmptyFolder(canary_));
+        QVERIFY(isEmptyFolder(outside_));
+        for (const QString& name : tree(target_)) {
+            QVERIFY2(!name.startsWith(QLatin1Char('.')), qPrintable(name));
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestUnzipSafety)
+#include "tst_unzipsafety.moc"
