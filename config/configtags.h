@@ -58,8 +58,8 @@ enum class LayoutObjectId : quint8 {
     Logo,          // PI9, Picture9 (holds Picture2)
     AppList,       // LS2, List2
     TextPanel,     // TX1, Text1
-    Window,        // FO1, Form1
-    Background,    // [BKGR], Form1's picture
+    Window,        // FO1, the menu window (Form1)
+    Background,    // [BKGR], the menu window's picture
 };
 
 struct LayoutObject {

@@ -1,13 +1,13 @@
-#include "form1.h"
-#include "frmsplash.h"
 #include "fusionstyle.h"
 #include "menuface.h"
 #include "menulanguage.h"
 #include "menuoptions.h"
+#include "menuwindow.h"
 #include "productinfo.h"
 #include "qtdesktop.h"
 #include "qtprompts.h"
 #include "qtsound.h"
+#include "splashwindow.h"
 #include "unziplauncher.h"
 #include "windowsystemoptions.h"
 
@@ -122,17 +122,17 @@ int main(int argc, char* argv[]) {
     if (const QString missing = missingConfigMessage(options); !missing.isEmpty())
         return refuse(prompts, missing);
 
-    Form1::Options formOptions;
+    MenuWindow::Options formOptions;
     formOptions.discFolder = options.discFolder;
     formOptions.language = language;
     formOptions.homeFolder = QDir::homePath();
-    Form1 form(formOptions, desktop, sound);
+    MenuWindow form(formOptions, desktop, sound);
     form.setPrompts(prompts);
 
     UnzipLauncher unzip(form, prompts, language);
 
     int failure = 0;
-    FrmSplash splash(options.discFolder, sound, [&] {
+    SplashWindow splash(options.discFolder, sound, [&] {
         if (const auto error = form.load()) {
             failure = refuse(prompts, *error);
             QCoreApplication::exit(failure);

@@ -5,9 +5,9 @@
 
 #include <memory>
 
-class Form1;
+class MenuWindow;
 class Prompts;
-class VBUnzFrm;
+class UnzipWindow;
 
 // Opens the unzip window for the menu window's "[UNZIP]" actions: made on
 // the first one, in the menu's language, its caption naming the application
@@ -16,17 +16,17 @@ class UnzipLauncher : public QObject {
     Q_OBJECT
 
 public:
-    UnzipLauncher(Form1& form, Prompts& prompts, QString language);
+    UnzipLauncher(MenuWindow& form, Prompts& prompts, QString language);
     ~UnzipLauncher() override;
 
     // Null until the first "[UNZIP]" action.
-    VBUnzFrm* window() const { return m_window.get(); }
+    UnzipWindow* window() const { return m_window.get(); }
 
 private:
     void open(const QString& zipFName, const QString& extractRoot);
 
-    Form1& m_form;
+    MenuWindow& m_form;
     Prompts& m_prompts;
     QString m_language;
-    std::unique_ptr<VBUnzFrm> m_window;
+    std::unique_ptr<UnzipWindow> m_window;
 };

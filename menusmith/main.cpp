@@ -1,5 +1,5 @@
 #include "editorcommandline.h"
-#include "form2.h"
+#include "editorwindow.h"
 #include "publishcommand.h"
 
 #include <fusionstyle.h>
@@ -70,7 +70,7 @@ int main(int argc, char* argv[]) {
     installQtTranslations(options.language);
     QtPrompts prompts;
     QtDesktop desktop;
-    Form2 window(options.language, prompts, desktop);
+    EditorWindow window(options.language, prompts, desktop);
     prompts.setOwner(&window);
     window.show();
     if (!options.configPath.isEmpty())

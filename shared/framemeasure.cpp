@@ -26,7 +26,7 @@ FrameMeasure measureFrame(const QString& windowObjectName) {
     QMainWindow window;
     window.setObjectName(windowObjectName);
     window.setWindowTitle(QStringLiteral("LOADING..."));
-    // Form1's menu bar has a captioned item; an item without a caption would
+    // MenuWindow's menu bar has a captioned item; an item without a caption would
     // give Qt's menu bar no height, and the measure would not match.
     window.menuBar()->addMenu(QStringLiteral(" "));
     auto* label = new QLabel(QStringLiteral("LOADING..."));

@@ -6,7 +6,7 @@
 
 #include "configfile.h"
 #include "configwriter.h"
-#include "form1.h"
+#include "menuwindow.h"
 #include "qtdesktop.h"
 #include "silentsound.h"
 
@@ -82,10 +82,10 @@ double menuStartup(const QString& disc, Desktop& desktop, Sound& sound,
                    const FrameMeasure* frame = nullptr) {
     QElapsedTimer timer;
     timer.start();
-    Form1::Options options;
+    MenuWindow::Options options;
     options.discFolder = disc;
     options.homeFolder = QDir::homePath();
-    Form1 form(options, desktop, sound);
+    MenuWindow form(options, desktop, sound);
     if (frame)
         form.setFrameMeasure(*frame);
     form.load();

@@ -170,7 +170,7 @@ public:
 
 // The two passes of the unzip window's Start, through UnzRun with every
 // callback on and the bar and summary drawn into the (offscreen) window.
-EngineRun runEngine(VBUnzFrm& window, const fs::path& zip, const fs::path& dir) {
+EngineRun runEngine(UnzipWindow& window, const fs::path& zip, const fs::path& dir) {
     EngineRun r;
     UnzState& s = window.unzState();
     s.reportErrors = 0;
@@ -202,7 +202,7 @@ EngineRun runEngine(VBUnzFrm& window, const fs::path& zip, const fs::path& dir) 
 }
 
 // The whole Start button, both passes and the folder step, as the user waits.
-double runStart(VBUnzFrm& window, const fs::path& zip, const fs::path& dir) {
+double runStart(UnzipWindow& window, const fs::path& zip, const fs::path& dir) {
     window.openFor(QFile::decodeName(zip.c_str()), QFile::decodeName(dir.c_str()) + u'/');
     QCoreApplication::processEvents();
     auto* start = window.findChild<QPushButton*>(QStringLiteral("Command1"));
@@ -347,7 +347,7 @@ double medianRoundRatio(const Figures& a, const Figures& b) {
     return ratios.size() % 2 != 0 ? ratios[mid] : (ratios[mid - 1] + ratios[mid]) / 2;
 }
 
-void compare(const char* title, int rounds, VBUnzFrm& window, const fs::path& zip,
+void compare(const char* title, int rounds, UnzipWindow& window, const fs::path& zip,
              const fs::path& work, bool haveUnzip) {
     Figures engine;
     Figures listing;
@@ -492,7 +492,7 @@ int main(int argc, char* argv[]) {
     });
     QApplication app(argc, argv);
     BenchPrompts prompts;
-    VBUnzFrm window(VBUnzFrm::unzTexts(u"EN"), prompts);
+    UnzipWindow window(UnzipWindow::unzTexts(u"EN"), prompts);
     window.openFor(QString(), QString());
     // Let the window be exposed, so that the bar and label really paint.
     QCoreApplication::processEvents();

@@ -40,7 +40,7 @@ W* named(W* widget, const QString& name) {
 
 } // namespace
 
-VBUnzFrm::VBUnzFrm(const UnzTexts& texts, Prompts& prompts, QWidget* parent)
+UnzipWindow::UnzipWindow(const UnzTexts& texts, Prompts& prompts, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
     , texts_(texts)
@@ -88,9 +88,9 @@ VBUnzFrm::VBUnzFrm(const UnzTexts& texts, Prompts& prompts, QWidget* parent)
     command1_ = named(new QPushButton(QStringLiteral("Start"), this), QStringLiteral("Command1"));
     place(command1_, 240, 1680, 1095, 375);
     command1_->setFont(sans825);
-    quitVBUnz_ = named(new QPushButton(QStringLiteral("Exit"), this), QStringLiteral("QuitVBUnz"));
-    place(quitVBUnz_, 1560, 1680, 1095, 375);
-    quitVBUnz_->setFont(sans825);
+    exitButton_ = named(new QPushButton(QStringLiteral("Exit"), this), QStringLiteral("QuitVBUnz"));
+    place(exitButton_, 1560, 1680, 1095, 375);
+    exitButton_->setFont(sans825);
     command2_ = named(new QPushButton(QStringLiteral("Info"), this), QStringLiteral("Command2"));
     place(command2_, 2880, 1695, 1095, 375);
     command2_->setFont(sans825);
@@ -104,24 +104,24 @@ VBUnzFrm::VBUnzFrm(const UnzTexts& texts, Prompts& prompts, QWidget* parent)
     label2_->setBuddy(extractRoot_);
     accessibility::prepareWindow(this, {{QStringLiteral("MsgOut"), texts.messagesName}});
 
-    connect(command1_, &QPushButton::clicked, this, &VBUnzFrm::Command1_Click);
-    connect(command2_, &QPushButton::clicked, this, &VBUnzFrm::Command2_Click);
-    connect(quitVBUnz_, &QPushButton::clicked, this, &VBUnzFrm::QuitVBUnz_Click);
+    connect(command1_, &QPushButton::clicked, this, &UnzipWindow::startRun);
+    connect(command2_, &QPushButton::clicked, this, &UnzipWindow::toggleInfo);
+    connect(exitButton_, &QPushButton::clicked, this, &UnzipWindow::exitOrStop);
 
     setWindowHeight(unzheight::collapsed);
 }
 
-VBUnzFrm::~VBUnzFrm() = default;
+UnzipWindow::~UnzipWindow() = default;
 
-const UnzTexts& VBUnzFrm::unzTexts(QStringView language) {
+const UnzTexts& UnzipWindow::unzTexts(QStringView language) {
     return ::unzTexts(language);
 }
 
-void VBUnzFrm::setApplicationNameSource(std::function<QString()> source) {
+void UnzipWindow::setApplicationNameSource(std::function<QString()> source) {
     applicationName_ = std::move(source);
 }
 
-void VBUnzFrm::openFor(const QString& zipFName, const QString& extractRoot) {
+void UnzipWindow::openFor(const QString& zipFName, const QString& extractRoot) {
     // The menu stays usable during a run; the fields the run reads stay.
     if (running_) {
         raise();
@@ -129,7 +129,7 @@ void VBUnzFrm::openFor(const QString& zipFName, const QString& extractRoot) {
         return;
     }
     if (!loaded_) {
-        Form_Load();
+        resetAndShow();
     } else {
         show();
     }
@@ -144,12 +144,12 @@ void VBUnzFrm::openFor(const QString& zipFName, const QString& extractRoot) {
     extractRoot_->setText(extractRoot);
 }
 
-void VBUnzFrm::Form_Load() {
+void UnzipWindow::resetAndShow() {
     loaded_ = true;
     // A window loaded again starts as a new one would.
     label3_->setText(QStringLiteral("0.00"));
     command2_->setText(QStringLiteral("Info"));
-    quitVBUnz_->setText(QStringLiteral("Exit"));
+    exitButton_->setText(QStringLiteral("Exit"));
     msgOut_->clear();
 
     label1_->setText(texts_.locationCaption);
@@ -168,7 +168,7 @@ void VBUnzFrm::Form_Load() {
                    (applicationName_ ? applicationName_() : QString()));
 }
 
-void VBUnzFrm::Command1_Click() {
+void UnzipWindow::startRun() {
     // A modal question inside a pass lets events through; a second Start
     // then must not run the engine inside itself.
     if (running_) {
@@ -177,7 +177,7 @@ void VBUnzFrm::Command1_Click() {
     running_ = true;
     command1_->setEnabled(false);
     binding_.clearStop();
-    quitVBUnz_->setText(texts_.stopCaption);
+    exitButton_->setText(texts_.stopCaption);
 
     createExtractionFolders(extractRoot_->text());
     state_.printCount = 0;
@@ -229,14 +229,14 @@ void VBUnzFrm::Command1_Click() {
     // dropped, never starting a second run.
     QCoreApplication::processEvents();
     command1_->setEnabled(true);
-    quitVBUnz_->setText(QStringLiteral("Exit"));
+    exitButton_->setText(QStringLiteral("Exit"));
     running_ = false;
     if (std::exchange(closeAfterRun_, false)) {
         close();
     }
 }
 
-void VBUnzFrm::Command2_Click() {
+void UnzipWindow::toggleInfo() {
     if (state_.infoCollapsed) {
         setWindowHeight(unzheight::unfolded);
         state_.infoCollapsed = false;
@@ -248,7 +248,7 @@ void VBUnzFrm::Command2_Click() {
     }
 }
 
-void VBUnzFrm::QuitVBUnz_Click() {
+void UnzipWindow::exitOrStop() {
     // During a run the button is Stop.
     if (running_) {
         binding_.requestStop();
@@ -257,7 +257,7 @@ void VBUnzFrm::QuitVBUnz_Click() {
     }
 }
 
-void VBUnzFrm::closeEvent(QCloseEvent* event) {
+void UnzipWindow::closeEvent(QCloseEvent* event) {
     // The run ends first: the engine is writing into the window's state.
     // Closing asks to stop it, and the window closes once it has stopped.
     if (running_) {
@@ -274,7 +274,7 @@ void VBUnzFrm::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-void VBUnzFrm::serveEvents() {
+void UnzipWindow::serveEvents() {
     // Often enough for the eye and for the Stop button, seldom enough not to
     // slow the engine down.
     constexpr qint64 kServeEveryMs = 20;
@@ -285,72 +285,72 @@ void VBUnzFrm::serveEvents() {
     lastServed_.start();
 }
 
-void VBUnzFrm::hideWindow() {
+void UnzipWindow::hideWindow() {
     hide();
 }
 
-void VBUnzFrm::showWindow() {
+void UnzipWindow::showWindow() {
     show();
 }
 
-void VBUnzFrm::setWindowHeight(int twipsHeight) {
+void UnzipWindow::setWindowHeight(int twipsHeight) {
     setFixedSize(px(kClientWidth), px(twipsHeight));
 }
 
-void VBUnzFrm::setProgressShown(bool shown) {
+void UnzipWindow::setProgressShown(bool shown) {
     label3_->setVisible(shown);
     label4_->setVisible(shown);
     picture1_->setVisible(shown);
 }
 
-int VBUnzFrm::barFrameWidth() const {
+int UnzipWindow::barFrameWidth() const {
     return kBarFrameWidth;
 }
 
-int VBUnzFrm::barFrameHeight() const {
+int UnzipWindow::barFrameHeight() const {
     return kBarFrameHeight;
 }
 
-void VBUnzFrm::setBarGeometry(double left, double top, double width, double height) {
+void UnzipWindow::setBarGeometry(double left, double top, double width, double height) {
     bar_ = {left, top, width, height};
     placeBar();
 }
 
-void VBUnzFrm::setBarWidth(double width) {
+void UnzipWindow::setBarWidth(double width) {
     bar_.width = width;
     placeBar();
 }
 
-void VBUnzFrm::redrawBar() {
+void UnzipWindow::redrawBar() {
     picture1_->repaint();
 }
 
-void VBUnzFrm::setPercentText(const QString& text) {
+void UnzipWindow::setPercentText(const QString& text) {
     label3_->setText(text);
     label3_->repaint();
 }
 
-QString VBUnzFrm::outputText() const {
+QString UnzipWindow::outputText() const {
     QString text = msgOut_->toPlainText();
     text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     return text;
 }
 
-void VBUnzFrm::setOutputText(const QString& text) {
+void UnzipWindow::setOutputText(const QString& text) {
     QString shown = text;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     msgOut_->setPlainText(shown);
 }
 
-int VBUnzFrm::px(double twipsValue) const {
+int UnzipWindow::px(double twipsValue) const {
     return static_cast<int>(std::nearbyint(twipsValue / twipsPerPixel_));
 }
 
-void VBUnzFrm::place(QWidget* w, int left, int top, int width, int height) const {
+void UnzipWindow::place(QWidget* w, int left, int top, int width, int height) const {
     w->setGeometry(px(left), px(top), px(width), px(height));
 }
 
-void VBUnzFrm::placeBar() {
+void UnzipWindow::placeBar() {
     const int width = px(bar_.width);
     shape1_->setGeometry(px(bar_.left), px(bar_.top), width, px(bar_.height));
     shape1_->setVisible(width > 0);

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "unzipsession.h"
 #include "unzstate.h"
 #include "unztexts.h"
 #include "unzview.h"
-#include "vbunzbas.h"
 
 #include <QElapsedTimer>
 #include <QString>
@@ -26,12 +26,12 @@ class QPushButton;
 //
 // The menu keeps one instance. Exit closes it; the next openFor loads it
 // afresh, while UnzState (and with it a refused password) carries over.
-class VBUnzFrm : public QWidget, private UnzView {
+class UnzipWindow : public QWidget, private UnzView {
     Q_OBJECT
 
 public:
-    VBUnzFrm(const UnzTexts& texts, Prompts& prompts, QWidget* parent = nullptr);
-    ~VBUnzFrm() override;
+    UnzipWindow(const UnzTexts& texts, Prompts& prompts, QWidget* parent = nullptr);
+    ~UnzipWindow() override;
 
     // Loads the window if it is not open, shows it on top of the others and
     // fills ZipFName and ExtractRoot; the user may still edit them.
@@ -45,16 +45,16 @@ public:
     void setApplicationNameSource(std::function<QString()> source);
 
     UnzState& unzState() { return state_; }
-    VBUnzBas& binding() { return binding_; }
+    UnzipSession& binding() { return binding_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void Form_Load();
-    void Command1_Click();
-    void Command2_Click();
-    void QuitVBUnz_Click();
+    void resetAndShow();
+    void startRun();
+    void toggleInfo();
+    void exitOrStop();
 
     // UnzView
     void hideWindow() override;
@@ -78,7 +78,7 @@ private:
     const UnzTexts& texts_;
     Prompts& prompts_;
     UnzState state_;
-    VBUnzBas binding_;
+    UnzipSession binding_;
     std::function<QString()> applicationName_;
     double twipsPerPixel_;
     bool loaded_ = false;
@@ -100,7 +100,7 @@ private:
     QFrame* picture1_;
     QFrame* shape1_;
     QPushButton* command1_;
-    QPushButton* quitVBUnz_;
+    QPushButton* exitButton_;
     QPushButton* command2_;
     QPlainTextEdit* msgOut_;
 };

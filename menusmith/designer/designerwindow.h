@@ -9,7 +9,7 @@
 class QLineEdit;
 class QScrollArea;
 
-// The layout designer, Form1: a working copy of the menu window, filled from
+// The layout designer: a working copy of the menu window, filled from
 // the saved config.ini and laid out by its layout lines, on which the author
 // picks the object that the modificator then changes.
 class DesignerWindow : public QMainWindow {

@@ -1,6 +1,6 @@
 #include "recordeditor.h"
 
-#include "form4.h"
+#include "addressdialog.h"
 #include "internettarget.h"
 #include "recordpickers.h"
 
@@ -255,7 +255,7 @@ QString RecordEditor::category() const {
     return m_category->currentText();
 }
 
-Form4* RecordEditor::internetDialog() const {
+AddressDialog* RecordEditor::internetDialog() const {
     return m_internet;
 }
 
@@ -281,8 +281,9 @@ void RecordEditor::pick(RecordPicker picker) {
 void RecordEditor::openInternetDialog(const QString& target) {
     m_state.internetTarget = target;
     if (!m_internet) {
-        m_internet = new Form4(m_state, m_texts, window());
-        connect(m_internet, &Form4::commandChosen, this, &RecordEditor::takeInternetCommand);
+        m_internet = new AddressDialog(m_state, m_texts, window());
+        connect(m_internet, &AddressDialog::commandChosen, this,
+                &RecordEditor::takeInternetCommand);
     }
     m_internet->show();
     m_internet->raise();

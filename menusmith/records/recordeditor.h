@@ -8,7 +8,7 @@
 
 enum class RecordPicker;
 
-class Form4;
+class AddressDialog;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -47,7 +47,7 @@ public:
     QPushButton* okButton() const { return m_ok; }
     QPushButton* cancelButton() const { return m_cancel; }
     // The internet shortcut dialog while it is open, else null.
-    Form4* internetDialog() const;
+    AddressDialog* internetDialog() const;
 
     // An edit field by its control name ("Text9" .. "Text16").
     QLineEdit* field(const QString& name) const;
@@ -76,5 +76,5 @@ private:
     int m_choiceCount = 0;                 // the categories and the empty entry
     QPushButton* m_ok = nullptr;           // Command7
     QPushButton* m_cancel = nullptr;       // Command99
-    QPointer<Form4> m_internet;
+    QPointer<AddressDialog> m_internet;
 };

@@ -1,12 +1,12 @@
 #include "aboutbox.h"
 #include "accessiblenames.h"
+#include "addressdialog.h"
 #include "captiontips.h"
 #include "checkwindow.h"
 #include "databasepanel.h"
 #include "designerfixture.h"
 #include "designerwindow.h"
 #include "editorfixture.h"
-#include "form4.h"
 #include "formfixture.h"
 #include "layoutdesigner.h"
 #include "menuface.h"
@@ -126,7 +126,7 @@ void TestAccessibility::everyControlHasAName() {
                  QStringList());
 
         ScriptedPrompts prompts;
-        VBUnzFrm unzip(VBUnzFrm::unzTexts(language), prompts);
+        UnzipWindow unzip(UnzipWindow::unzTexts(language), prompts);
         unzip.openFor(u"demo.zip"_s, u"/tmp/demo"_s); // loading sets the captions
         QCOMPARE(unnamed(&unzip).join(u", "), QString());
 
@@ -135,7 +135,7 @@ void TestAccessibility::everyControlHasAName() {
         QCOMPARE(unnamed(editor.window.get()).join(u", "), QString());
         QCOMPARE(unnamed(AboutBox::showEditorAbout(editor.window.get(), editor.desktop)),
                  QStringList());
-        Form4 internet(editor.window->state(), editor.window->texts());
+        AddressDialog internet(editor.window->state(), editor.window->texts());
         QCOMPARE(unnamed(&internet).join(u", "), QString());
         editor.window->openDesigner();
         LayoutDesigner* designer = editor.window->designer();
@@ -160,9 +160,10 @@ void TestAccessibility::menuTabOrder() {
 void TestAccessibility::editorTabOrderFollowsTheEye() {
     EditorFixture f;
     openProject(f);
-    Form2* window = f.window.get();
+    EditorWindow* window = f.window.get();
     window->show();
-    for (Form2::Panel panel : {Form2::Panel::File, Form2::Panel::Text, Form2::Panel::Icons}) {
+    for (EditorWindow::Panel panel :
+         {EditorWindow::Panel::File, EditorWindow::Panel::Text, EditorWindow::Panel::Icons}) {
         window->selectPanel(panel);
         QCoreApplication::processEvents();
         for (QWidget* frame : window->findChildren<QGroupBox*>()) {
@@ -170,13 +171,13 @@ void TestAccessibility::editorTabOrderFollowsTheEye() {
                 QCOMPARE(outOfOrder(window, frame).join(u", "), QString());
         }
     }
-    window->selectPanel(Form2::Panel::Database);
+    window->selectPanel(EditorWindow::Panel::Database);
     QTest::mouseClick(f.child<QPushButton>(u"Command5"_s), Qt::LeftButton);
     RecordEditor* editor = window->databasePanel()->recordEditor();
     QVERIFY(editor->isVisible());
     QCOMPARE(outOfOrder(window, editor).join(u", "), QString());
 
-    Form4 internet(window->state(), window->texts());
+    AddressDialog internet(window->state(), window->texts());
     internet.show();
     QCOMPARE(outOfOrder(&internet, &internet).join(u", "), QString());
 
@@ -255,7 +256,7 @@ void TestAccessibility::editorWindowsFitAtDoubleScale() {
     EditorFixture f;
     openProject(f);
     f.window->openDesigner();
-    Form4 internet(f.window->state(), f.window->texts());
+    AddressDialog internet(f.window->state(), f.window->texts());
     CheckWindow check(f.window->texts());
     for (QWidget* window : std::initializer_list<QWidget*>{
              f.window.get(), f.window->designer()->modificator(), &internet, &check}) {

@@ -147,9 +147,9 @@ private slots:
 
 private:
     void openDesigner();
-    DesignerWindow& form1() { return *m_designer->designerWindow(); }
-    ModificatorWindow& form3() { return *m_designer->modificator(); }
-    MenuFace& face() { return *form1().face(); }
+    DesignerWindow& designer() { return *m_designer->designerWindow(); }
+    ModificatorWindow& modificator() { return *m_designer->modificator(); }
+    MenuFace& face() { return *designer().face(); }
     void click(const char* modificatorButton);
     void pick(Id object);
     void setGrid(const QString& text);
@@ -196,22 +196,22 @@ void TestModificator::cleanup() {
 void TestModificator::openDesigner() {
     m_designer->open();
     QVERIFY(m_designer->isOpen());
-    QVERIFY(QTest::qWaitForWindowExposed(&form1()));
+    QVERIFY(QTest::qWaitForWindowExposed(&designer()));
 }
 
 void TestModificator::click(const char* modificatorButton) {
-    auto* button = form3().findChild<QPushButton*>(QString::fromLatin1(modificatorButton));
+    auto* button = modificator().findChild<QPushButton*>(QString::fromLatin1(modificatorButton));
     QVERIFY2(button, modificatorButton);
     button->click();
 }
 
 void TestModificator::pick(Id object) {
     // As the designer does for a click on the object.
-    emit form1().picked(object);
+    emit designer().picked(object);
 }
 
 void TestModificator::setGrid(const QString& text) {
-    form3().findChild<QLineEdit*>(u"Text1"_s)->setText(text);
+    modificator().findChild<QLineEdit*>(u"Text1"_s)->setText(text);
 }
 
 QString TestModificator::appliedBlock() {
@@ -234,17 +234,17 @@ void TestModificator::openingWithoutAProjectAsksForOne() {
 void TestModificator::openingHidesTheEditorAndShowsBothWindows() {
     openDesigner();
     QVERIFY(!m_editor->isVisible());
-    QVERIFY(form1().isVisible());
-    QVERIFY(form3().isVisible());
-    QVERIFY(topmost::isTopmost(form3()));
-    QCOMPARE(form3().windowTitle(), u"Modificator"_s);
-    QCOMPARE(form3().findChild<QLineEdit*>(u"Text1"_s)->text(), u"200"_s);
-    QCOMPARE(form3().findChild<QLineEdit*>(u"Text3"_s)->text(), u"nessuno"_s);
-    QCOMPARE(form1().face()->appList()->count(), 3);
+    QVERIFY(designer().isVisible());
+    QVERIFY(modificator().isVisible());
+    QVERIFY(topmost::isTopmost(modificator()));
+    QCOMPARE(modificator().windowTitle(), u"Modificator"_s);
+    QCOMPARE(modificator().findChild<QLineEdit*>(u"Text1"_s)->text(), u"200"_s);
+    QCOMPARE(modificator().findChild<QLineEdit*>(u"Text3"_s)->text(), u"nessuno"_s);
+    QCOMPARE(designer().face()->appList()->count(), 3);
     // A second request brings the same windows forward.
-    DesignerWindow* first = &form1();
+    DesignerWindow* first = &designer();
     m_designer->open();
-    QCOMPARE(&form1(), first);
+    QCOMPARE(&designer(), first);
 }
 
 void TestModificator::captionsFollowTheLanguage_data() {
@@ -274,12 +274,12 @@ void TestModificator::captionsFollowTheLanguage() {
     openDesigner();
     QStringList shown;
     for (const char* name : {"Command1", "Command3", "Command9", "Command10", "Command13"})
-        shown << form3().findChild<QPushButton*>(QString::fromLatin1(name))->text();
+        shown << modificator().findChild<QPushButton*>(QString::fromLatin1(name))->text();
     QCOMPARE(shown, captions);
-    QCOMPARE(form3().findChild<QGroupBox*>(u"Frame1"_s)->title(), sizeFrame);
-    QCOMPARE(form3().findChild<QLineEdit*>(u"Text3"_s)->text(), none);
+    QCOMPARE(modificator().findChild<QGroupBox*>(u"Frame1"_s)->title(), sizeFrame);
+    QCOMPARE(modificator().findChild<QLineEdit*>(u"Text3"_s)->text(), none);
     // Labels without an English text keep the designed one.
-    QCOMPARE(form3().findChild<QLabel*>(u"Label2"_s)->text(), u"+ ALTO"_s);
+    QCOMPARE(modificator().findChild<QLabel*>(u"Label2"_s)->text(), u"+ ALTO"_s);
 }
 
 void TestModificator::pickNamesTheObjectAndBringsTheModificatorBack_data() {
@@ -304,11 +304,11 @@ void TestModificator::pickNamesTheObjectAndBringsTheModificatorBack() {
     m_designer =
         std::make_unique<LayoutDesigner>(m_state, *m_texts, *m_prompts, m_desktop, m_editor.get());
     openDesigner();
-    form3().hide();
+    modificator().hide();
     pick(object);
     QCOMPARE(m_state.selectedObject, selected);
-    QCOMPARE(form3().findChild<QLineEdit*>(u"Text3"_s)->text(), shown);
-    QVERIFY(form3().isVisible());
+    QCOMPARE(modificator().findChild<QLineEdit*>(u"Text3"_s)->text(), shown);
+    QVERIFY(modificator().isVisible());
 }
 
 void TestModificator::closeBoxesAndCancelKeepTheLayoutText_data() {
@@ -328,9 +328,9 @@ void TestModificator::closeBoxesAndCancelKeepTheLayoutText() {
     QCOMPARE(face().controlGeometry(Id::InstallButton).top, 78.0);
 
     if (how == 0)
-        form1().close();
+        designer().close();
     else if (how == 1)
-        form3().close();
+        modificator().close();
     else
         click("Command10");
 
@@ -413,7 +413,7 @@ void TestModificator::selectionSurvivesReopening() {
     click("Command10");
     openDesigner();
     QCOMPARE(m_state.selectedObject, u"command2"_s);
-    QCOMPARE(form3().findChild<QLineEdit*>(u"Text3"_s)->text(), u"nessuno"_s);
+    QCOMPARE(modificator().findChild<QLineEdit*>(u"Text3"_s)->text(), u"nessuno"_s);
     click("Command4");
     QCOMPARE(face().controlGeometry(Id::ExploreButton).left, 570.0);
 }
@@ -429,11 +429,11 @@ void TestModificator::projectFileOfTheFilePanelIsRead() {
 
 void TestModificator::aboutOpensTheEditorsAboutBox() {
     openDesigner();
-    auto* about = form1().findChild<QAction*>(u"About"_s);
+    auto* about = designer().findChild<QAction*>(u"About"_s);
     QVERIFY(about);
     QCOMPARE(about->text(), u"About"_s);
     about->trigger();
-    auto* box = form1().findChild<QDialog*>(u"frmAbout"_s);
+    auto* box = designer().findChild<QDialog*>(u"frmAbout"_s);
     QVERIFY(box);
     QVERIFY(box->isVisible());
     QVERIFY(!box->isModal());
@@ -452,22 +452,22 @@ void TestModificator::arrowsMoveByTheGrid() {
     QCOMPARE(face().installButton()->geometry(), QRect(550, 78, 67, 67));
 
     pick(Id::Window);
-    const WindowTwips before = form1().windowTwips();
+    const WindowTwips before = designer().windowTwips();
     click("Command1");
     click("Command4");
     click("Command7");
-    const WindowTwips after = form1().windowTwips();
+    const WindowTwips after = designer().windowTwips();
     QCOMPARE(after.top, before.top - 200);
     QCOMPARE(after.left, before.left + 200);
     QCOMPARE(after.width, before.width - 200);
     QCOMPARE(after.height, before.height);
-    const qreal ratio = form1().twipsPerPixel();
-    QCOMPARE(form1().frameGeometry().width(), qRound(after.width / ratio));
+    const qreal ratio = designer().twipsPerPixel();
+    QCOMPARE(designer().frameGeometry().width(), qRound(after.width / ratio));
 }
 
 void TestModificator::halfPixelGridIsWrittenRounded() {
     openDesigner();
-    form3().findChild<QScrollBar*>(u"HScroll1"_s)->setValue(50);
+    modificator().findChild<QScrollBar*>(u"HScroll1"_s)->setValue(50);
     pick(Id::InstallButton);
     click("Command1"); // 88 - 2.5
     QCOMPARE(face().controlGeometry(Id::InstallButton).top, 85.5);
@@ -497,9 +497,9 @@ void TestModificator::zeroAndNegativeGrids() {
     QCOMPARE(face().controlGeometry(Id::TextPanel).top, start.top + 10);
     QCOMPARE(face().controlGeometry(Id::TextPanel).left, start.left - 10);
     pick(Id::Window);
-    const WindowTwips before = form1().windowTwips();
+    const WindowTwips before = designer().windowTwips();
     click("Command2");
-    QCOMPARE(form1().windowTwips().top, before.top - 200);
+    QCOMPARE(designer().windowTwips().top, before.top - 200);
 }
 
 void TestModificator::gridThatIsNoNumberMovesNothing() {
@@ -522,14 +522,14 @@ void TestModificator::nothingPickedShowsTheHint() {
 
 void TestModificator::scrollBarWritesTheGrid() {
     openDesigner();
-    auto* scroll = form3().findChild<QScrollBar*>(u"HScroll1"_s);
+    auto* scroll = modificator().findChild<QScrollBar*>(u"HScroll1"_s);
     QCOMPARE(scroll->minimum(), 50);
     QCOMPARE(scroll->maximum(), 1000);
     QCOMPARE(scroll->value(), 200);
     QCOMPARE(scroll->pageStep(), 100);
     QCOMPARE(scroll->singleStep(), 1);
     scroll->triggerAction(QAbstractSlider::SliderPageStepAdd);
-    QCOMPARE(form3().findChild<QLineEdit*>(u"Text1"_s)->text(), u"300"_s);
+    QCOMPARE(modificator().findChild<QLineEdit*>(u"Text1"_s)->text(), u"300"_s);
     // The arrows read the field, not the bar.
     setGrid(u"400"_s);
     pick(Id::InstallButton);
@@ -583,11 +583,11 @@ void TestModificator::windowMovesOutOfRangeAreClampedAndReportedOnce() {
     openDesigner();
     pick(Id::Window);
     // A size the file cannot hold is refused, silently like a shrink below zero.
-    const WindowTwips before = form1().windowTwips();
+    const WindowTwips before = designer().windowTwips();
     setGrid(u"10000000"_s);
     click("Command8");
     click("Command5");
-    QCOMPARE(form1().windowTwips(), before);
+    QCOMPARE(designer().windowTwips(), before);
     setGrid(u"20000"_s);
     click("Command4");
     click("Command4");
@@ -649,7 +649,7 @@ void TestModificator::backgroundPictureInASubfolderIsStoredRelative() {
     const QString picture = writePicture(m_dir->filePath(u"sub/name.bmp"_s), {64, 48}, Qt::red);
     writeProject(*m_dir, sampleConfig(), u"[BKGR]old.bmp"_s);
     openDesigner();
-    auto* field = form3().findChild<QLineEdit*>(u"Text2"_s);
+    auto* field = modificator().findChild<QLineEdit*>(u"Text2"_s);
     QCOMPARE(field->text(), u"old.bmp"_s);
 
     m_script->expectOpenFile(std::nullopt).expectOpenFile(picture);
@@ -679,7 +679,7 @@ void TestModificator::backgroundThatIsNoPictureIsRefused() {
     m_script->expectOpenFile(m_dir->filePath(u"notes.bmp"_s))
         .expectMessageBox(Answer::Ok, u"non è un'immagine"_s);
     click("Command15");
-    QCOMPARE(form3().findChild<QLineEdit*>(u"Text2"_s)->text(), QString());
+    QCOMPARE(modificator().findChild<QLineEdit*>(u"Text2"_s)->text(), QString());
 }
 
 void TestModificator::backgroundOutsideTheProjectKeepsItsFullPath() {
@@ -689,7 +689,7 @@ void TestModificator::backgroundOutsideTheProjectKeepsItsFullPath() {
     m_script->expectOpenFile(picture);
     click("Command15");
     // Not cut down to a name that would point into the project folder.
-    QCOMPARE(form3().findChild<QLineEdit*>(u"Text2"_s)->text(), QDir::toNativeSeparators(picture));
+    QCOMPARE(modificator().findChild<QLineEdit*>(u"Text2"_s)->text(), QDir::toNativeSeparators(picture));
     QCOMPARE(face().picture(FacePicture::Background).size(), QSize(8, 8));
 }
 
@@ -702,7 +702,7 @@ void TestModificator::factoryRestoreThenApply() {
     const ScriptedPrompts::Asked& asked = m_script->asked().last();
     QCOMPARE(asked.title, u"Attenzione "_s);
     QCOMPARE(asked.buttons, Prompts::Buttons::OkCancel);
-    QCOMPARE(form3().findChild<QLineEdit*>(u"Text2"_s)->text(), QString());
+    QCOMPARE(modificator().findChild<QLineEdit*>(u"Text2"_s)->text(), QString());
 
     const QString block = appliedBlock();
     QCOMPARE(layoutValue(block, u"[FO1W]"_s), u"619"_s);
@@ -730,11 +730,11 @@ void TestModificator::modificatorStepsDownAroundEveryPrompt() {
         .expectOpenFile(m_dir->filePath(u"back.bmp"_s))
         .expectMessageBox(Answer::Cancel); // factory
     // Its native window stays the same one, on screen throughout.
-    const QWindow* native = form3().windowHandle();
+    const QWindow* native = modificator().windowHandle();
     QVERIFY(native);
     int hidden = 0;
-    auto* watch = new EventCounter(QEvent::Hide, &hidden, &form3());
-    form3().installEventFilter(watch);
+    auto* watch = new EventCounter(QEvent::Hide, &hidden, &modificator());
+    modificator().installEventFilter(watch);
     click("Command1");
     click("Command11");
     click("Command12");
@@ -742,9 +742,9 @@ void TestModificator::modificatorStepsDownAroundEveryPrompt() {
     click("Command13");
     QCOMPARE(m_prompts->modificatorTopmost, QList<bool>(5, false));
     // And takes its place again each time.
-    QVERIFY(topmost::isTopmost(form3()));
-    QVERIFY(form3().isVisible());
-    QCOMPARE(form3().windowHandle(), native);
+    QVERIFY(topmost::isTopmost(modificator()));
+    QVERIFY(modificator().isVisible());
+    QCOMPARE(modificator().windowHandle(), native);
     QCOMPARE(hidden, 0);
 }
 
@@ -780,13 +780,13 @@ void TestModificator::modificatorOpensBesideTheDesigner() {
     // A designer in the screen's corner, with room beside it.
     writeProject(*m_dir, sampleConfig(), u"[FO1T]0\r\n[FO1L]0\r\n[FO1W]300\r\n[FO1H]250"_s);
     openDesigner();
-    const QRect screen = form1().screen()->availableGeometry();
-    QVERIFY(screen.contains(form3().frameGeometry()));
-    QVERIFY(!form3().frameGeometry().intersects(form1().frameGeometry()));
+    const QRect screen = designer().screen()->availableGeometry();
+    QVERIFY(screen.contains(modificator().frameGeometry()));
+    QVERIFY(!modificator().frameGeometry().intersects(designer().frameGeometry()));
     for (const Id object : {Id::InstallButton, Id::AppPicture, Id::AppList, Id::Window}) {
         pick(object);
-        QVERIFY(screen.contains(form3().frameGeometry()));
-        QVERIFY(!form3().frameGeometry().intersects(form1().frameGeometry()));
+        QVERIFY(screen.contains(modificator().frameGeometry()));
+        QVERIFY(!modificator().frameGeometry().intersects(designer().frameGeometry()));
     }
 }
 

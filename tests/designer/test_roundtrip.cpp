@@ -1,8 +1,8 @@
 #include "designerfixture.h"
 #include "designerwindow.h"
 #include "editorstate.h"
-#include "form1.h"
 #include "layoutdesigner.h"
+#include "menuwindow.h"
 #include "modificatorwindow.h"
 #include "recordingdesktop.h"
 #include "recordingsound.h"
@@ -123,9 +123,9 @@ void TestRoundTrip::menuShowsWhatTheDesignerShowed() {
     QCOMPARE(saved.config->apps, opened.config->apps);
     // The menu's own window on the saved disc.
     RecordingSound sound;
-    Form1::Options options;
+    MenuWindow::Options options;
     options.discFolder = dir.path();
-    Form1 menu(options, desktop, sound);
+    MenuWindow menu(options, desktop, sound);
     QVERIFY(!menu.load());
     menu.show();
     QVERIFY(QTest::qWaitForWindowExposed(&menu));

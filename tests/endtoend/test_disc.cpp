@@ -1,5 +1,5 @@
-#include "form1.h"
-#include "form2.h"
+#include "editorwindow.h"
+#include "menuwindow.h"
 #include "recordingdesktop.h"
 #include "recordingsound.h"
 #include "scriptedprompts.h"
@@ -132,7 +132,7 @@ const QList<Application>& discApplications() {
 void authorDisc(const QString& discFolder) {
     ScriptedPrompts prompts;
     RecordingDesktop desktop;
-    auto editor = std::make_unique<Form2>(u"IT"_s, prompts, desktop, discFolder);
+    auto editor = std::make_unique<EditorWindow>(u"IT"_s, prompts, desktop, discFolder);
     editor->show();
     QWidget* filePanel = named<QWidget>(editor.get(), u"Frame3"_s);
     QVERIFY(filePanel && filePanel->isVisible());
@@ -217,7 +217,7 @@ void authorDisc(const QString& discFolder) {
     QVERIFY(bytes.contains("[CATN]Utility\r\n"));
 }
 
-QStringList rows(const Form1& menu) {
+QStringList rows(const MenuWindow& menu) {
     return entries(named<QListWidget>(&menu, u"List2"_s));
 }
 
@@ -240,11 +240,11 @@ void TestDisc::authoredDiscWorksInTheMenu() {
 
     RecordingDesktop desktop;
     RecordingSound sound;
-    Form1::Options options;
+    MenuWindow::Options options;
     options.discFolder = QDir::cleanPath(disc);
     options.language = u"IT"_s;
     options.homeFolder = disc + u"home"_s;
-    Form1 menu(options, desktop, sound);
+    MenuWindow menu(options, desktop, sound);
     menu.setFrameMeasure(measureFrame(u"Form2"_s));
     const std::optional<QString> failure = menu.load();
     QVERIFY2(!failure, qPrintable(failure.value_or(QString())));

@@ -1,4 +1,4 @@
-#include "form2.h"
+#include "editorwindow.h"
 #include "helppage.h"
 #include "recordingdesktop.h"
 #include "scriptedprompts.h"
@@ -149,7 +149,7 @@ private slots:
     void installedEditorFindsItsGuide() {
         ScriptedPrompts prompts;
         RecordingDesktop desktop;
-        Form2 editor(u"EN"_s, prompts, desktop, m_prefix + u"/bin"_s);
+        EditorWindow editor(u"EN"_s, prompts, desktop, m_prefix + u"/bin"_s);
         editor.findChild<QPushButton*>(u"Command25"_s)->click();
         const QString guide = m_prefix + u"/share/doc/discmenu/index.htm"_s;
         QVERIFY(QFileInfo::exists(guide));

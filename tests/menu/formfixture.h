@@ -1,7 +1,7 @@
 #pragma once
 
 #include "disckit.h"
-#include "form1.h"
+#include "menuwindow.h"
 #include "recordingdesktop.h"
 #include "recordingsound.h"
 #include "scriptedprompts.h"
@@ -15,7 +15,7 @@ struct FormFixture {
     RecordingDesktop desktop;
     RecordingSound sound;
     ScriptedPrompts prompts; // what the window says when an action fails
-    std::unique_ptr<Form1> form;
+    std::unique_ptr<MenuWindow> form;
     QString home = QStringLiteral("/home/user");
 
     // Builds the window on disc and runs its start-up; the error, if any.

@@ -43,7 +43,7 @@ LaunchPlan plan(Kind kind, const QString& target, const QString& folder = {},
     return LaunchPlan{kind, target, folder, zip, root};
 }
 
-void selectRow(Form1& form, int row) {
+void selectRow(MenuWindow& form, int row) {
     form.face()->appList()->setCurrentRow(row);
 }
 
@@ -284,7 +284,7 @@ void TestLaunch::unzipGoesToTheUnzipWindow() {
                                            .extraCommand = u"[UNZIP]archives\\pack.zip"_s});
     f.disc.writeConfig(lines);
     QVERIFY(!f.load());
-    QSignalSpy spy(f.form.get(), &Form1::unzipRequested);
+    QSignalSpy spy(f.form.get(), &MenuWindow::unzipRequested);
     selectRow(*f.form, 0);
     f.form->face()->installButton()->click();
     f.form->face()->extraButton()->click();

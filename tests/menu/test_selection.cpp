@@ -34,13 +34,13 @@ private slots:
 
 namespace {
 
-void clickRow(Form1& form, int row) {
+void clickRow(MenuWindow& form, int row) {
     QListWidget* list = form.face()->appList();
     const QRect rect = list->visualItemRect(list->item(row));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
 }
 
-void chooseCategory(Form1& form, const QString& name) {
+void chooseCategory(MenuWindow& form, const QString& name) {
     QComboBox* combo = form.face()->categoryBox();
     const int index = combo->findText(name);
     QVERIFY(index >= 0);
@@ -48,7 +48,7 @@ void chooseCategory(Form1& form, const QString& name) {
     emit combo->activated(index);
 }
 
-QStringList rows(Form1& form) {
+QStringList rows(MenuWindow& form) {
     QStringList result;
     for (int row = 0; row < form.face()->appList()->count(); ++row)
         result.append(form.face()->appList()->item(row)->text());

@@ -1,6 +1,6 @@
 #include "disckit.h"
-#include "frmsplash.h"
 #include "recordingsound.h"
+#include "splashwindow.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -31,11 +31,11 @@ struct SplashRun {
     DiscKit disc;
     RecordingSound sound;
     int mainShown = 0;
-    std::unique_ptr<FrmSplash> splash;
+    std::unique_ptr<SplashWindow> splash;
 
     bool load() {
         QDir::setCurrent(disc.folder());
-        splash = std::make_unique<FrmSplash>(disc.folder(), sound, [this] { ++mainShown; });
+        splash = std::make_unique<SplashWindow>(disc.folder(), sound, [this] { ++mainShown; });
         return splash->load();
     }
 };
@@ -84,10 +84,10 @@ void TestSplash::closesAfterTheDelayOnly() {
     now = 4000;
     run.splash->timerTick();
     QCOMPARE(run.mainShown, 0);
-    now = FrmSplash::kDelayMs;
+    now = SplashWindow::kDelayMs;
     run.splash->timerTick();
     QCOMPARE(run.mainShown, 0);
-    now = FrmSplash::kDelayMs + 1;
+    now = SplashWindow::kDelayMs + 1;
     run.splash->timerTick();
     QCOMPARE(run.mainShown, 1);
     QVERIFY(!run.splash->isVisible());

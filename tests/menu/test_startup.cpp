@@ -361,11 +361,11 @@ void TestStartup::closingStopsTheSound() {
 }
 
 void TestStartup::demoDiscShowsEveryPart() {
-    Form1::Options options;
+    MenuWindow::Options options;
     options.discFolder = QStringLiteral(DEMO_DISC_DIR);
     RecordingDesktop desktop;
     RecordingSound sound;
-    Form1 form(options, desktop, sound);
+    MenuWindow form(options, desktop, sound);
     form.setFrameMeasure(FormFixture::frame());
     QVERIFY(!form.load());
     MenuFace* face = form.face();

@@ -38,7 +38,7 @@ void TestUnzipLauncher::installAndExtraOpenTheSameWindow() {
 
     f.form->face()->appList()->setCurrentRow(0);
     f.form->face()->installButton()->click();
-    VBUnzFrm* window = launcher.window();
+    UnzipWindow* window = launcher.window();
     QVERIFY(window);
     QVERIFY(window->isVisible());
     QVERIFY(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));

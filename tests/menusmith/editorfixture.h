@@ -1,6 +1,6 @@
 #pragma once
 
-#include "form2.h"
+#include "editorwindow.h"
 #include "recordingdesktop.h"
 #include "scriptedprompts.h"
 
@@ -18,7 +18,7 @@ struct EditorFixture {
         : previousFolder(QDir::currentPath()) {
         QDir(root.path()).mkpath(QStringLiteral("disc"));
         QDir(root.path()).mkpath(QStringLiteral("bin"));
-        window = std::make_unique<Form2>(language, prompts, desktop, binFolder());
+        window = std::make_unique<EditorWindow>(language, prompts, desktop, binFolder());
     }
     ~EditorFixture() {
         window.reset();
@@ -56,5 +56,5 @@ struct EditorFixture {
     QTemporaryDir root;
     ScriptedPrompts prompts;
     RecordingDesktop desktop;
-    std::unique_ptr<Form2> window;
+    std::unique_ptr<EditorWindow> window;
 };

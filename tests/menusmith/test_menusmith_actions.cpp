@@ -196,11 +196,11 @@ private slots:
             {{u"file", u"File", u"File", u""},
              {{u"nuovo", u"&Nuovo Progetto...", u"New Project", u"Ctrl+N"},
               {u"load", u"&Apri...", u"Open Project", u"Ctrl+A"},
-              {u"mnuFileBar1", u"", u"", u""},
+              {u"fileSeparatorOpen", u"", u"", u""},
               {u"save", u"&Salva", u"Save", u"Ctrl+S"},
-              {u"fg", u"", u"", u""},
+              {u"fileSeparatorSave", u"", u"", u""},
               {u"testamenu2", u"Testa menu.exe", u"Test menu", u"Ctrl+T"},
-              {u"fgdfhgdhfh", u"", u"", u""},
+              {u"fileSeparatorTest", u"", u"", u""},
               {u"esci", u"&Esci", u"Exit", u"Ctrl+Q"}}},
             {{u"Progetto", u"&Progetto", u"Project", u""},
              {{u"file2", u"&File ", u"File", u"F1"},
@@ -214,10 +214,10 @@ private slots:
             {{u"Help", u"&Help", u"Help", u""},
              {{u"Readme", u"Guida", u"Readme", u""},
               {u"Aboutbox", u"About", u"About", u""},
-              {u"hjgh", u"", u"", u""},
+              {u"helpSeparatorAbout", u"", u"", u""},
               {u"Emailme", u"E-mail", u"E-mail", u""},
               {u"suggerimenti", u"Invia Suggerimenti", u"Suggestions", u""},
-              {u"yutut", u"", u"", u""},
+              {u"helpSeparatorLinks", u"", u"", u""},
               {u"WebPage", u"Web Page", u"Web Page", u""},
               {u"Aggiornamenti", u"Aggiornamenti", u"Upgrade", u""}}}};
         const QList<QAction*> bar = f.window->menuBar()->actions();
@@ -310,7 +310,7 @@ private slots:
 
         f.prompts.expectMessageBox(Prompts::Answer::Ok,
                                    u"You must open or create the config.ini"_s);
-        f.window->selectPanel(Form2::Panel::Icons);
+        f.window->selectPanel(EditorWindow::Panel::Icons);
         QCOMPARE(f.prompts.asked().last().title, u"Attention"_s);
         f.prompts.expectMessageBox(Prompts::Answer::No, u"Exit ?"_s);
         f.window->exitEditor();

@@ -52,13 +52,13 @@ private slots:
         QCOMPARE(list->topLevelItemCount(), 1);
 
         emit list->itemDoubleClicked(list->topLevelItem(0), 0);
-        QCOMPARE(f.window->currentPanel(), Form2::Panel::Database);
+        QCOMPARE(f.window->currentPanel(), EditorWindow::Panel::Database);
         QCOMPARE(f.window->state().currentRecord, 1);
 
         Finding title;
         title.field = u"[TITL]"_s;
         f.window->showFinding(title);
-        QCOMPARE(f.window->currentPanel(), Form2::Panel::Text);
+        QCOMPARE(f.window->currentPanel(), EditorWindow::Panel::Text);
     }
 
     void unsavedChangesAreSavedFirst() {

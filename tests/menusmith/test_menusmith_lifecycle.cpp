@@ -61,7 +61,7 @@ private slots:
     void startsOnTheFilePanelWithoutAProject() {
         EditorFixture f;
         QCOMPARE(f.window->windowTitle(), u"Menusmith. "_s);
-        QCOMPARE(f.window->currentPanel(), Form2::Panel::File);
+        QCOMPARE(f.window->currentPanel(), EditorWindow::Panel::File);
         QVERIFY(f.child<QRadioButton>(u"Option1"_s)->isChecked());
         QVERIFY(f.child<QLineEdit>(u"Text18"_s)->text().isEmpty());
         QCOMPARE(f.window->state().currentRecord, -1);
@@ -76,12 +76,12 @@ private slots:
 
     void panelsRefuseWithoutAProject() {
         EditorFixture f;
-        for (const auto panel : {Form2::Panel::Text, Form2::Panel::Icons, Form2::Panel::Database,
-                                 Form2::Panel::Categories}) {
+        for (const auto panel : {EditorWindow::Panel::Text, EditorWindow::Panel::Icons,
+                                 EditorWindow::Panel::Database, EditorWindow::Panel::Categories}) {
             f.prompts.expectMessageBox(Prompts::Answer::Ok,
                                        u"Devi aprire o creare il file config.ini"_s);
             f.window->selectPanel(panel);
-            QCOMPARE(f.window->currentPanel(), Form2::Panel::File);
+            QCOMPARE(f.window->currentPanel(), EditorWindow::Panel::File);
             QVERIFY(f.child<QRadioButton>(u"Option1"_s)->isChecked());
         }
         QCOMPARE(f.prompts.asked().last().title, u"ATTENZIONE"_s);
@@ -105,12 +105,12 @@ private slots:
         EditorFixture f;
         EditorFixture::writeFile(f.discFile(u"config.ini"_s), "[TITL]x\r\n");
         f.openThroughDialog(f.discFile(u"config.ini"_s));
-        f.window->selectPanel(Form2::Panel::Database);
-        QCOMPARE(f.window->currentPanel(), Form2::Panel::Database);
+        f.window->selectPanel(EditorWindow::Panel::Database);
+        QCOMPARE(f.window->currentPanel(), EditorWindow::Panel::Database);
         QVERIFY(f.child<QRadioButton>(u"Option4"_s)->isChecked());
         QVERIFY(f.child<QWidget>(u"Frame3"_s)->isHidden());
         f.window->findChild<QAction*>(u"icone"_s)->trigger();
-        QCOMPARE(f.window->currentPanel(), Form2::Panel::Icons);
+        QCOMPARE(f.window->currentPanel(), EditorWindow::Panel::Icons);
         QVERIFY(f.child<QRadioButton>(u"Option3"_s)->isChecked());
     }
 
@@ -454,7 +454,7 @@ private slots:
         EditorFixture::writeFile(f.discFile(u"config.ini"_s), "[NOME]One\r\n[NOME]Two\r\n");
         f.openThroughDialog(f.discFile(u"config.ini"_s));
         QCOMPARE(f.child<QLineEdit>(u"Text17"_s)->text(), u"-1"_s);
-        f.window->selectPanel(Form2::Panel::Database);
+        f.window->selectPanel(EditorWindow::Panel::Database);
         f.child<QListWidget>(u"List2"_s)->setCurrentRow(1);
         QCOMPARE(f.window->state().currentRecord, 1);
         QCOMPARE(f.child<QLineEdit>(u"Text17"_s)->text(), u"1"_s);

@@ -1,5 +1,5 @@
+#include "addressdialog.h"
 #include "databasepanel.h"
-#include "form4.h"
 #include "recordeditor.h"
 #include "recordpickers.h"
 #include "recordstesting.h"
@@ -191,7 +191,7 @@ void TestPickers::cancelledPickerChangesNothing() {
 void TestPickers::internetFromInstallThenExtraFillsTheExtraCommand() {
     QVERIFY(click(m_panel, u"Command20"_s));
     QCOMPARE(m_state.internetTarget, u"Text13"_s);
-    QPointer<Form4> dialog = m_panel->recordEditor()->internetDialog();
+    QPointer<AddressDialog> dialog = m_panel->recordEditor()->internetDialog();
     QVERIFY(dialog);
     QVERIFY(dialog->isVisible());
     setText(dialog, u"Text1"_s, u"http://www.example.com"_s);
@@ -217,7 +217,7 @@ void TestPickers::internetFromInstallThenExtraFillsTheExtraCommand() {
 
 void TestPickers::internetFromInstallFillsTheInstallCommand() {
     QVERIFY(click(m_panel, u"Command20"_s));
-    QPointer<Form4> dialog = m_panel->recordEditor()->internetDialog();
+    QPointer<AddressDialog> dialog = m_panel->recordEditor()->internetDialog();
     QVERIFY(dialog);
     control<QAbstractButton>(dialog, u"Option3"_s)->click();
     setText(dialog, u"Text1"_s, text(dialog, u"Text1"_s) + u"me@example.com"_s);
@@ -240,7 +240,7 @@ void TestPickers::internetFromInstallFillsTheInstallCommand() {
 
 void TestPickers::internetCancelWritesNothing() {
     QVERIFY(click(m_panel, u"Command21"_s));
-    QPointer<Form4> dialog = m_panel->recordEditor()->internetDialog();
+    QPointer<AddressDialog> dialog = m_panel->recordEditor()->internetDialog();
     QVERIFY(dialog);
     setText(dialog, u"Text1"_s, u"ftp://x"_s);
     QVERIFY(click(dialog, u"Command2"_s));

@@ -1,6 +1,6 @@
+#include "addressdialog.h"
 #include "categoriespanel.h"
 #include "databasepanel.h"
-#include "form4.h"
 #include "recordeditor.h"
 #include "recordstesting.h"
 #include "scriptedprompts.h"

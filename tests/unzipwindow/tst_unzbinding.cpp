@@ -4,11 +4,11 @@
 
 #include "fakeunzview.h"
 #include "scriptedprompts.h"
+#include "unzipsession.h"
 #include "unzipwindow.h"
 #include "unzprogress.h"
 #include "unzstate.h"
 #include "unztexts.h"
-#include "vbunzbas.h"
 #include "ziptestkit.h"
 
 #include <zip.h>
@@ -39,7 +39,7 @@ struct Rig {
     UnzState state;
     ScriptedPrompts prompts;
     FakeUnzView view;
-    VBUnzBas binding;
+    UnzipSession binding;
 
     // The two passes of Start, without its folder step.
     std::int32_t start(const QString& zip, const QString& dir) {
@@ -105,8 +105,8 @@ private slots:
     void textsOfBothLanguages() {
         const UnzTexts& en = unzTexts(u"EN");
         const UnzTexts& it = unzTexts(u"IT");
-        QCOMPARE(&VBUnzFrm::unzTexts(u"EN"), &en);
-        QCOMPARE(&VBUnzFrm::unzTexts(u"IT"), &it);
+        QCOMPARE(&UnzipWindow::unzTexts(u"EN"), &en);
+        QCOMPARE(&UnzipWindow::unzTexts(u"IT"), &it);
         QCOMPARE(en.locationCaption, u"Location of zip file"_s);
         QCOMPARE(it.locationCaption, u"Origine del file zip"_s);
         QCOMPARE(en.extractionCaption, u"Extraction path"_s);

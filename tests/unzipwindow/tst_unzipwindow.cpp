@@ -116,24 +116,26 @@ private:
     }
 
     template <typename W>
-    static W* child(VBUnzFrm& w, const char* name) {
+    static W* child(UnzipWindow& w, const char* name) {
         W* found = w.findChild<W*>(QString::fromLatin1(name));
         if (found == nullptr) {
             qFatal("no control %s", name);
         }
         return found;
     }
-    static void click(VBUnzFrm& w, const char* name) {
+    static void click(UnzipWindow& w, const char* name) {
         QTest::mouseClick(child<QPushButton>(w, name), Qt::LeftButton);
     }
-    static QString output(VBUnzFrm& w) { return child<QPlainTextEdit>(w, "MsgOut")->toPlainText(); }
+    static QString output(UnzipWindow& w) {
+        return child<QPlainTextEdit>(w, "MsgOut")->toPlainText();
+    }
 
 private slots:
     void initTestCase() { QVERIFY(tmp_.isValid()); }
 
     void openingLoadsTheWindowCollapsed() {
         ScriptedPrompts prompts;
-        VBUnzFrm w(VBUnzFrm::unzTexts(u"EN"), prompts);
+        UnzipWindow w(UnzipWindow::unzTexts(u"EN"), prompts);
         w.setApplicationNameSource([] { return u"Demo Game"_s; });
         QCOMPARE(w.objectName(), u"VBUnzFrm"_s);
         w.openFor(u"/disc/demo.zip"_s, u"C:\\demo\\"_s);
@@ -164,7 +166,7 @@ private slots:
         QVERIFY(child<QLineEdit>(w, "ZipFName")->parentWidget() == child<QWidget>(w, "Frame1"));
 
         // Italian captions; the caption prefix and buttons stay the same.
-        VBUnzFrm it(VBUnzFrm::unzTexts(u"IT"), prompts);
+        UnzipWindow it(UnzipWindow::unzTexts(u"IT"), prompts);
         it.openFor(QString(), QString());
         QCOMPARE(it.windowTitle(), u"ZelUnzip: "_s);
         QCOMPARE(child<QLabel>(it, "Label1")->text(), u"Origine del file zip"_s);
@@ -173,7 +175,7 @@ private slots:
 
     void startExtractsAndInfoUnfolds() {
         ScriptedPrompts prompts;
-        VBUnzFrm w(VBUnzFrm::unzTexts(u"EN"), prompts);
+        UnzipWindow w(UnzipWindow::unzTexts(u"EN"), prompts);
         const QString dir = fresh(u"start"_s) + u"/Games/Demo/"_s;
         w.openFor(sampleArchive(), dir);
 
@@ -215,7 +217,7 @@ private slots:
 
     void errorCollapsesTheWindow() {
         ScriptedPrompts prompts;
-        VBUnzFrm w(VBUnzFrm::unzTexts(u"IT"), prompts);
+        UnzipWindow w(UnzipWindow::unzTexts(u"IT"), prompts);
         const QString dir = fresh(u"error"_s) + u"/"_s;
         w.openFor(sampleArchive(), dir);
         click(w, "Command1");
@@ -244,7 +246,7 @@ private slots:
 
     void secondStartClearsTheOutput() {
         ScriptedPrompts prompts;
-        VBUnzFrm w(VBUnzFrm::unzTexts(u"EN"), prompts);
+        UnzipWindow w(UnzipWindow::unzTexts(u"EN"), prompts);
         const QString dir = fresh(u"again"_s) + u"/"_s;
         w.openFor(sampleArchive(), dir);
         click(w, "Command1");
@@ -260,7 +262,7 @@ private slots:
 
     void refusedPasswordIsNotAskedAgain() {
         ScriptedPrompts prompts;
-        VBUnzFrm w(VBUnzFrm::unzTexts(u"EN"), prompts);
+        UnzipWindow w(UnzipWindow::unzTexts(u"EN"), prompts);
         const QString zip = fresh(u"pw"_s) + u".zip"_s;
         QVERIFY(writeZip(zip, {Entry::file("s.txt", "s").encrypted(ZIP_EM_TRAD_PKWARE, "pw")}));
         w.openFor(zip, fresh(u"pw"_s) + u"/"_s);
@@ -281,7 +283,7 @@ private slots:
 
     void windowStepsAsideForQuestionsButNotForThePassword() {
         ProbingPrompts prompts;
-        VBUnzFrm w(VBUnzFrm::unzTexts(u"EN"), prompts);
+        UnzipWindow w(UnzipWindow::unzTexts(u"EN"), prompts);
         prompts.window = &w;
         const QString dir = fresh(u"aside"_s) + u"/"_s;
         w.openFor(passwordArchive(u"aside"_s), dir);
@@ -311,7 +313,7 @@ private slots:
 
     void startIsGuardedWhileItRuns() {
         ProbingPrompts prompts;
-        VBUnzFrm w(VBUnzFrm::unzTexts(u"EN"), prompts);
+        UnzipWindow w(UnzipWindow::unzTexts(u"EN"), prompts);
         prompts.window = &w;
         const QString dir = fresh(u"guard"_s) + u"/"_s;
         w.openFor(passwordArchive(u"guard"_s), dir);
@@ -353,7 +355,7 @@ private slots:
         QFETCH(QString, caption);
         QFETCH(QString, line);
         ProbingPrompts prompts;
-        VBUnzFrm w(VBUnzFrm::unzTexts(language), prompts);
+        UnzipWindow w(UnzipWindow::unzTexts(language), prompts);
         prompts.window = &w;
         const QString dir = fresh(u"stop"_s) + u"/"_s;
         w.openFor(passwordArchive(u"stop"_s, true), dir);
@@ -381,7 +383,7 @@ private slots:
 
     void closingDuringARunAsksToStop() {
         ProbingPrompts prompts;
-        VBUnzFrm w(VBUnzFrm::unzTexts(u"EN"), prompts);
+        UnzipWindow w(UnzipWindow::unzTexts(u"EN"), prompts);
         prompts.window = &w;
         QString dir = fresh(u"close"_s) + u"/"_s;
         w.openFor(passwordArchive(u"stop"_s, true), dir);
@@ -412,7 +414,7 @@ private slots:
 
     void percentageIsPaintedAsItChanges() {
         ScriptedPrompts prompts;
-        VBUnzFrm w(VBUnzFrm::unzTexts(u"EN"), prompts);
+        UnzipWindow w(UnzipWindow::unzTexts(u"EN"), prompts);
         std::vector<Entry> entries;
         for (int i = 0; i < 8; ++i) {
             entries.push_back(Entry::file("f" + QByteArray::number(i), QByteArray(100, 'x')));
@@ -435,7 +437,7 @@ private slots:
 
     void emptyExtractionPathOnlyLists() {
         ScriptedPrompts prompts;
-        VBUnzFrm w(VBUnzFrm::unzTexts(u"EN"), prompts);
+        UnzipWindow w(UnzipWindow::unzTexts(u"EN"), prompts);
         w.openFor(sampleArchive(), QString());
         const QStringList before = QDir::current().entryList();
         click(w, "Command1");

@@ -1,5 +1,5 @@
 // The disc check from the Project menu: the saved config.ini against the disc.
-#include "form2.h"
+#include "editorwindow.h"
 
 #include "checkwindow.h"
 #include "databasepanel.h"
@@ -19,13 +19,13 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // The panel that edits a general setting or the categories, by tag.
-std::optional<Form2::Panel> panelOf(const QString& field) {
+std::optional<EditorWindow::Panel> panelOf(const QString& field) {
     if (field == u"[TITL]" || field == u"[INTR]" || field == u"[ABOU]")
-        return Form2::Panel::Text;
+        return EditorWindow::Panel::Text;
     if (field == u"[ICON]" || field.startsWith(u"[IC"))
-        return Form2::Panel::Icons;
+        return EditorWindow::Panel::Icons;
     if (field == u"[CATE]" || field == u"[CATG]")
-        return Form2::Panel::Categories;
+        return EditorWindow::Panel::Categories;
     return std::nullopt;
 }
 
@@ -40,7 +40,7 @@ bool isLayoutField(const QString& field) {
 
 // Compared as the file would read back, so that only a change of content
 // counts, never the form of the lines.
-bool Form2::hasUnsavedChanges() const {
+bool EditorWindow::hasUnsavedChanges() const {
     const std::optional<QByteArray> saved = readConfigBytes(m_state.projectFile);
     if (!saved)
         return true;
@@ -55,7 +55,7 @@ bool Form2::hasUnsavedChanges() const {
     return bytes.isEmpty() || !(projectFromBytes(bytes).config == projectFromBytes(*saved).config);
 }
 
-void Form2::checkDisc() {
+void EditorWindow::checkDisc() {
     if (!m_state.hasProject()) {
         message(m_texts.text(u"txtOpenOrCreate"));
         return;
@@ -67,7 +67,7 @@ void Form2::checkDisc() {
     showFindings(::checkDisc(m_state.projectFolder, options));
 }
 
-bool Form2::saveChangesFirst(QStringView questionKey) {
+bool EditorWindow::saveChangesFirst(QStringView questionKey) {
     if (!hasUnsavedChanges())
         return true;
     const auto answer =
@@ -79,10 +79,10 @@ bool Form2::saveChangesFirst(QStringView questionKey) {
     return !hasUnsavedChanges(); // not saved: the save has said why
 }
 
-void Form2::showFindings(const QList<Finding>& findings) {
+void EditorWindow::showFindings(const QList<Finding>& findings) {
     if (!m_checkWindow) {
         m_checkWindow = new CheckWindow(m_texts, this);
-        connect(m_checkWindow, &CheckWindow::findingActivated, this, &Form2::showFinding);
+        connect(m_checkWindow, &CheckWindow::findingActivated, this, &EditorWindow::showFinding);
     }
     // The summary line of the terminal report: its last line.
     const QString report = formatTextReport(findings, CheckTexts(m_state.editorLanguage));
@@ -91,7 +91,7 @@ void Form2::showFindings(const QList<Finding>& findings) {
     m_checkWindow->raise();
 }
 
-void Form2::showFinding(const Finding& finding) {
+void EditorWindow::showFinding(const Finding& finding) {
     if (finding.appIndex >= 0) {
         selectPanel(Panel::Database);
         m_database->showRecord(finding.appIndex);
@@ -105,6 +105,6 @@ void Form2::showFinding(const Finding& finding) {
     activateWindow();
 }
 
-CheckWindow* Form2::checkWindow() const {
+CheckWindow* EditorWindow::checkWindow() const {
     return m_checkWindow;
 }

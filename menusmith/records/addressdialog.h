@@ -13,11 +13,11 @@ struct EditorState;
 // and OK hands "[INTERNET]" + the address to the record field that the latest
 // request named (EditorState::internetTarget). Not modal; it destroys itself
 // when closed.
-class Form4 : public QDialog {
+class AddressDialog : public QDialog {
     Q_OBJECT
 
 public:
-    Form4(EditorState& state, const UiTexts& texts, QWidget* parent = nullptr);
+    AddressDialog(EditorState& state, const UiTexts& texts, QWidget* parent = nullptr);
 
     // The command that OK hands over for this address.
     static QString commandFor(const QString& address);

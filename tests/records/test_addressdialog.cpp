@@ -1,4 +1,4 @@
-#include "form4.h"
+#include "addressdialog.h"
 #include "recordstesting.h"
 
 #include <editorstate.h>
@@ -44,7 +44,7 @@ void TestForm4::loadsWithWebAddressInBothLanguages() {
     QFETCH(QString, cancelCaption);
     EditorState state;
     const UiTexts texts(language);
-    Form4 dialog(state, texts);
+    AddressDialog dialog(state, texts);
     dialog.setAttribute(Qt::WA_DeleteOnClose, false);
 
     QCOMPARE(dialog.objectName(), u"Form4"_s);
@@ -64,7 +64,7 @@ void TestForm4::loadsWithWebAddressInBothLanguages() {
 void TestForm4::controlsStandAtTheirDesignedPlaces() {
     EditorState state;
     const UiTexts texts(u"IT");
-    Form4 dialog(state, texts);
+    AddressDialog dialog(state, texts);
     dialog.setAttribute(Qt::WA_DeleteOnClose, false);
     const qreal ratio = twips::perPixel(dialog.screen());
     const auto px = [ratio](int value) { return twips::toPixels(value, ratio); };
@@ -81,9 +81,9 @@ void TestForm4::okWithoutEditingGivesTheBareWebPrefix() {
     EditorState state;
     state.internetTarget = u"Text13"_s;
     const UiTexts texts(u"IT");
-    QPointer<Form4> dialog = new Form4(state, texts);
+    QPointer<AddressDialog> dialog = new AddressDialog(state, texts);
     dialog->show();
-    QSignalSpy chosen(dialog.data(), &Form4::commandChosen);
+    QSignalSpy chosen(dialog.data(), &AddressDialog::commandChosen);
     QVERIFY(click(dialog, u"Command1"_s));
     QCOMPARE(chosen.count(), 1);
     QCOMPARE(chosen.first().at(0).toString(), u"Text13"_s);
@@ -96,7 +96,7 @@ void TestForm4::okWithoutEditingGivesTheBareWebPrefix() {
 void TestForm4::choosingAKindReplacesTheTypedAddress() {
     EditorState state;
     const UiTexts texts(u"EN");
-    Form4 dialog(state, texts);
+    AddressDialog dialog(state, texts);
     dialog.setAttribute(Qt::WA_DeleteOnClose, false);
     dialog.show();
     setText(&dialog, u"Text1"_s, u"http://www.example.com/page"_s);
@@ -123,12 +123,12 @@ void TestForm4::choosingAKindReplacesTheTypedAddress() {
 }
 
 void TestForm4::blanksAroundTheAddressAreKept() {
-    QCOMPARE(Form4::commandFor(u" mailto:me@example.com "_s),
+    QCOMPARE(AddressDialog::commandFor(u" mailto:me@example.com "_s),
              u"[INTERNET] mailto:me@example.com "_s);
     EditorState state;
     const UiTexts texts(u"IT");
-    QPointer<Form4> dialog = new Form4(state, texts);
-    QSignalSpy chosen(dialog.data(), &Form4::commandChosen);
+    QPointer<AddressDialog> dialog = new AddressDialog(state, texts);
+    QSignalSpy chosen(dialog.data(), &AddressDialog::commandChosen);
     setText(dialog, u"Text1"_s, u"  ftp://x  "_s);
     click(dialog, u"Command1"_s);
     QCOMPARE(chosen.first().at(1).toString(), u"[INTERNET]  ftp://x  "_s);
@@ -139,8 +139,8 @@ void TestForm4::targetIsTheOneAtOkTime() {
     EditorState state;
     state.internetTarget = u"Text13"_s;
     const UiTexts texts(u"IT");
-    QPointer<Form4> dialog = new Form4(state, texts);
-    QSignalSpy chosen(dialog.data(), &Form4::commandChosen);
+    QPointer<AddressDialog> dialog = new AddressDialog(state, texts);
+    QSignalSpy chosen(dialog.data(), &AddressDialog::commandChosen);
     state.internetTarget = u"Text16"_s;
     click(dialog, u"Command1"_s);
     QCOMPARE(chosen.first().at(0).toString(), u"Text16"_s);
@@ -150,17 +150,17 @@ void TestForm4::targetIsTheOneAtOkTime() {
 void TestForm4::cancelAndCloseBoxHandNothingOver() {
     EditorState state;
     const UiTexts texts(u"IT");
-    QPointer<Form4> cancelled = new Form4(state, texts);
+    QPointer<AddressDialog> cancelled = new AddressDialog(state, texts);
     cancelled->show();
-    QSignalSpy cancelSpy(cancelled.data(), &Form4::commandChosen);
+    QSignalSpy cancelSpy(cancelled.data(), &AddressDialog::commandChosen);
     QVERIFY(click(cancelled, u"Command2"_s));
     flushDeletes();
     QVERIFY(cancelled.isNull());
     QCOMPARE(cancelSpy.count(), 0);
 
-    QPointer<Form4> closed = new Form4(state, texts);
+    QPointer<AddressDialog> closed = new AddressDialog(state, texts);
     closed->show();
-    QSignalSpy closeSpy(closed.data(), &Form4::commandChosen);
+    QSignalSpy closeSpy(closed.data(), &AddressDialog::commandChosen);
     closed->close();
     flushDeletes();
     QVERIFY(closed.isNull());
@@ -168,4 +168,4 @@ void TestForm4::cancelAndCloseBoxHandNothingOver() {
 }
 
 QTEST_MAIN(TestForm4)
-#include "test_form4.moc"
+#include "test_addressdialog.moc"

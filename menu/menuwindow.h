@@ -20,7 +20,7 @@ struct LaunchPlan;
 // drop-down, the application list, the picture and description of the chosen
 // application and the install, explore and extra buttons, all as config.ini
 // in the disc folder gives them.
-class Form1 : public QMainWindow {
+class MenuWindow : public QMainWindow {
     Q_OBJECT
 
 public:
@@ -30,8 +30,8 @@ public:
         QString homeFolder; // where archives are proposed to be extracted
     };
 
-    Form1(Options options, Desktop& desktop, Sound& sound, QWidget* parent = nullptr);
-    ~Form1() override;
+    MenuWindow(Options options, Desktop& desktop, Sound& sound, QWidget* parent = nullptr);
+    ~MenuWindow() override;
 
     // The start-up sequence: measure the frame, set the texts, make the disc
     // folder current, read config.ini applying each line at once, centre, show

@@ -1,5 +1,5 @@
 // Publish from the Project menu: the saved project made into a disc folder.
-#include "form2.h"
+#include "editorwindow.h"
 
 #include "filedialogs.h"
 #include "publisher.h"
@@ -13,7 +13,7 @@
 
 using namespace Qt::StringLiterals;
 
-void Form2::prepareDisc() {
+void EditorWindow::prepareDisc() {
     if (!m_state.hasProject()) {
         message(m_texts.text(u"txtOpenOrCreate"));
         return;

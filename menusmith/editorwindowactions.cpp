@@ -1,6 +1,6 @@
 // What leaves the editor: the designer, the test run, the help page, the about
 // box and the maker's links.
-#include "form2.h"
+#include "editorwindow.h"
 
 // layoutdesigner.h needs its two windows complete.
 #include "designerwindow.h"
@@ -22,7 +22,7 @@
 
 using namespace Qt::StringLiterals;
 
-void Form2::openDesigner() {
+void EditorWindow::openDesigner() {
     if (m_projectPath->text().isEmpty()) {
         message(m_texts.text(u"txtOpenOrCreate"));
         return;
@@ -32,15 +32,15 @@ void Form2::openDesigner() {
 
 // The open pass: the designer reads the file's layout section and leaves it,
 // completed by its built-in placement, in layoutText.
-void Form2::captureLayout() {
+void EditorWindow::captureLayout() {
     m_designer->captureLayout();
 }
 
-QString Form2::testRunCommandLine() const {
+QString EditorWindow::testRunCommandLine() const {
     return menuCommandLine(m_state.projectFolder, m_programFolder);
 }
 
-void Form2::testRun() {
+void EditorWindow::testRun() {
     if (m_projectPath->text().isEmpty()) {
         message(m_texts.text(u"txtOpenOrCreate"));
         return;
@@ -65,7 +65,7 @@ void Form2::testRun() {
         message(m_texts.text(u"txtMenuNotStarted") + u'\r' + commandLine);
 }
 
-void Form2::openHelp() {
+void EditorWindow::openHelp() {
     // Said here, in the editor's language, rather than by the desktop.
     const QString page = helpPagePath(m_programFolder);
     if (!QFileInfo::exists(page)) {
@@ -75,11 +75,11 @@ void Form2::openHelp() {
     m_desktop.openDocumentOrAddress(page);
 }
 
-void Form2::showAbout() {
+void EditorWindow::showAbout() {
     AboutBox::showEditorAbout(this, m_desktop);
 }
 
-void Form2::openLink(const QString& key) {
+void EditorWindow::openLink(const QString& key) {
     QString target;
     if (key == u"Emailme")
         target = product::makerMailLink(u"e-mail da menusmith");

@@ -13,16 +13,16 @@ class Sound;
 // disc folder when they are there, borderless in the middle of the screen,
 // until the delay has passed or the picture is clicked; then it reveals the
 // main window and closes.
-class FrmSplash : public QWidget {
+class SplashWindow : public QWidget {
     Q_OBJECT
 
 public:
     // 0.00005 of a day.
     static constexpr qint64 kDelayMs = 4320;
 
-    FrmSplash(const QString& mediaFolder, Sound& sound, std::function<void()> showMainWindow,
-              QWidget* parent = nullptr);
-    ~FrmSplash() override;
+    SplashWindow(const QString& mediaFolder, Sound& sound, std::function<void()> showMainWindow,
+                 QWidget* parent = nullptr);
+    ~SplashWindow() override;
 
     // Plays the sound and shows the splash, or reveals the main window at once
     // when there is no splash picture. False when the splash is not shown.

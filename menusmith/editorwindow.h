@@ -33,7 +33,7 @@ struct Finding;
 // open, save, exit), the designer button, the test run, the help page and the
 // maker's links. It owns the editor-wide values and the language texts that
 // every other editor window reads.
-class Form2 : public QMainWindow {
+class EditorWindow : public QMainWindow {
     Q_OBJECT
 
 public:
@@ -42,9 +42,9 @@ public:
     // language is "IT" or "EN"; programFolder holds the Help folder and, for
     // the test run, the installed menu program (the application's folder when
     // empty).
-    Form2(const QString& language, Prompts& prompts, Desktop& desktop,
-          const QString& programFolder = {}, QWidget* parent = nullptr);
-    ~Form2() override;
+    EditorWindow(const QString& language, Prompts& prompts, Desktop& desktop,
+                 const QString& programFolder = {}, QWidget* parent = nullptr);
+    ~EditorWindow() override;
 
     EditorState& state() { return m_state; }
     const UiTexts& texts() const { return m_texts; }
@@ -110,7 +110,7 @@ private:
     void setEditing(bool editing);
 
     void loadIni(const OpenedProject& project);
-    void aggiornacampi();
+    void showCurrentRecord();
     ConfigFile projectFromControls() const;
     QList<QLineEdit*> generalSettingBoxes() const;
     void refreshLayoutText();

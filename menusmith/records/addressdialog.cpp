@@ -1,4 +1,4 @@
-#include "form4.h"
+#include "addressdialog.h"
 
 #include <accessiblenames.h>
 #include <editorstate.h>
@@ -27,7 +27,7 @@ void place(QWidget* control, int left, int top, int width, int height) {
 
 } // namespace
 
-Form4::Form4(EditorState& state, const UiTexts& texts, QWidget* parent)
+AddressDialog::AddressDialog(EditorState& state, const UiTexts& texts, QWidget* parent)
     : QDialog(parent)
     , m_state(state) {
     setObjectName(u"Form4"_s);
@@ -83,19 +83,19 @@ Form4::Form4(EditorState& state, const UiTexts& texts, QWidget* parent)
                 usePrefix(text);
         });
     }
-    connect(m_ok, &QPushButton::clicked, this, &Form4::confirm);
-    connect(m_cancel, &QPushButton::clicked, this, &Form4::reject);
+    connect(m_ok, &QPushButton::clicked, this, &AddressDialog::confirm);
+    connect(m_cancel, &QPushButton::clicked, this, &AddressDialog::reject);
 }
 
-QString Form4::commandFor(const QString& address) {
+QString AddressDialog::commandFor(const QString& address) {
     return u"[INTERNET]"_s + address;
 }
 
-void Form4::usePrefix(const QString& prefix) {
+void AddressDialog::usePrefix(const QString& prefix) {
     m_address->setText(prefix);
 }
 
-void Form4::confirm() {
+void AddressDialog::confirm() {
     // The address goes in exactly as typed: a blank may be part of it.
     const QString command = commandFor(m_address->text());
     const QString target = m_state.internetTarget;

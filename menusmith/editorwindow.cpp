@@ -1,4 +1,4 @@
-#include "form2.h"
+#include "editorwindow.h"
 
 #include "categoriespanel.h"
 #include "databasepanel.h"
@@ -43,8 +43,8 @@ QPushButton* makeButton(const UiTexts& texts, const QString& name, QWidget* pare
 
 } // namespace
 
-Form2::Form2(const QString& language, Prompts& prompts, Desktop& desktop,
-             const QString& programFolder, QWidget* parent)
+EditorWindow::EditorWindow(const QString& language, Prompts& prompts, Desktop& desktop,
+                           const QString& programFolder, QWidget* parent)
     : QMainWindow(parent)
     , m_texts(language)
     , m_prompts(prompts)
@@ -69,14 +69,14 @@ Form2::Form2(const QString& language, Prompts& prompts, Desktop& desktop,
     accessibility::prepareWindow(this, {{u"List1"_s, m_texts.text(u"Option5")}});
     // Made after the captions: its windows carry control names of their own.
     m_designer = std::make_unique<LayoutDesigner>(m_state, m_texts, m_prompts, m_desktop, this);
-    connect(m_designer.get(), &LayoutDesigner::closed, this, &Form2::refreshLayoutText);
+    connect(m_designer.get(), &LayoutDesigner::closed, this, &EditorWindow::refreshLayoutText);
     refreshLayoutText();
     selectPanel(Panel::File);
 }
 
-Form2::~Form2() = default;
+EditorWindow::~EditorWindow() = default;
 
-void Form2::buildWindow() {
+void EditorWindow::buildWindow() {
     // On a small screen or at a large scale the panels scroll.
     auto* scroller = new FitScrollArea(this);
     scroller->setFocusPolicy(Qt::NoFocus);
@@ -97,10 +97,10 @@ void Form2::buildWindow() {
     }
     selectors->addSpacing(12);
     m_designerButton = makeButton(m_texts, u"Command13"_s, central);
-    connect(m_designerButton, &QPushButton::clicked, this, &Form2::openDesigner);
+    connect(m_designerButton, &QPushButton::clicked, this, &EditorWindow::openDesigner);
     selectors->addWidget(m_designerButton);
     auto* help = makeButton(m_texts, u"Command25"_s, central);
-    connect(help, &QPushButton::clicked, this, &Form2::openHelp);
+    connect(help, &QPushButton::clicked, this, &EditorWindow::openHelp);
     selectors->addWidget(help);
     selectors->addStretch();
     auto* web = new ClickableLabel(m_texts.text(u"Label28"), central);
@@ -144,7 +144,7 @@ void Form2::buildWindow() {
     resize(boundedToScreen(this, QSize(760, 560)));
 }
 
-QWidget* Form2::buildFilePanel() {
+QWidget* EditorWindow::buildFilePanel() {
     auto* panel = new QGroupBox(m_designerButton->parentWidget());
     panel->setObjectName(u"Frame3"_s);
     auto* layout = new QVBoxLayout(panel);
@@ -153,9 +153,9 @@ QWidget* Form2::buildFilePanel() {
     auto* newButton = makeButton(m_texts, u"Command2"_s, panel);
     auto* openButton = makeButton(m_texts, u"Command1"_s, panel);
     auto* saveButton = makeButton(m_texts, u"Command10"_s, panel);
-    connect(newButton, &QPushButton::clicked, this, &Form2::newProject);
-    connect(openButton, &QPushButton::clicked, this, &Form2::openProject);
-    connect(saveButton, &QPushButton::clicked, this, &Form2::saveProject);
+    connect(newButton, &QPushButton::clicked, this, &EditorWindow::newProject);
+    connect(openButton, &QPushButton::clicked, this, &EditorWindow::openProject);
+    connect(saveButton, &QPushButton::clicked, this, &EditorWindow::saveProject);
     buttons->addWidget(newButton);
     buttons->addWidget(openButton);
     buttons->addWidget(saveButton);
@@ -178,9 +178,9 @@ QWidget* Form2::buildFilePanel() {
 
     auto* bottom = new QHBoxLayout;
     auto* testButton = makeButton(m_texts, u"Command22"_s, panel);
-    connect(testButton, &QPushButton::clicked, this, &Form2::testRun);
+    connect(testButton, &QPushButton::clicked, this, &EditorWindow::testRun);
     auto* exitButton = makeButton(m_texts, u"Command3"_s, panel);
-    connect(exitButton, &QPushButton::clicked, this, &Form2::exitEditor);
+    connect(exitButton, &QPushButton::clicked, this, &EditorWindow::exitEditor);
     bottom->addWidget(testButton);
     bottom->addStretch();
     bottom->addWidget(exitButton);
@@ -188,7 +188,7 @@ QWidget* Form2::buildFilePanel() {
     return panel;
 }
 
-void Form2::buildMenus() {
+void EditorWindow::buildMenus() {
     QMenuBar* bar = menuBar();
     bar->setObjectName(u"Form2MenuBar"_s);
     const auto addMenu = [&](const QString& name) {
@@ -209,14 +209,16 @@ void Form2::buildMenus() {
     };
 
     QMenu* file = addMenu(u"file"_s);
-    addItem(file, u"nuovo"_s, QKeySequence(u"Ctrl+N"_s), &Form2::newProject);
-    addItem(file, u"load"_s, QKeySequence(u"Ctrl+A"_s), &Form2::openProject);
-    addSeparator(file, u"mnuFileBar1"_s);
-    QAction* saveItem = addItem(file, u"save"_s, QKeySequence(u"Ctrl+S"_s), &Form2::saveProject);
-    addSeparator(file, u"fg"_s);
-    QAction* testItem = addItem(file, u"testamenu2"_s, QKeySequence(u"Ctrl+T"_s), &Form2::testRun);
-    addSeparator(file, u"fgdfhgdhfh"_s);
-    addItem(file, u"esci"_s, QKeySequence(u"Ctrl+Q"_s), &Form2::exitEditor);
+    addItem(file, u"nuovo"_s, QKeySequence(u"Ctrl+N"_s), &EditorWindow::newProject);
+    addItem(file, u"load"_s, QKeySequence(u"Ctrl+A"_s), &EditorWindow::openProject);
+    addSeparator(file, u"fileSeparatorOpen"_s);
+    QAction* saveItem =
+        addItem(file, u"save"_s, QKeySequence(u"Ctrl+S"_s), &EditorWindow::saveProject);
+    addSeparator(file, u"fileSeparatorSave"_s);
+    QAction* testItem =
+        addItem(file, u"testamenu2"_s, QKeySequence(u"Ctrl+T"_s), &EditorWindow::testRun);
+    addSeparator(file, u"fileSeparatorTest"_s);
+    addItem(file, u"esci"_s, QKeySequence(u"Ctrl+Q"_s), &EditorWindow::exitEditor);
 
     QMenu* project = addMenu(u"Progetto"_s);
     const auto panelItem = [&](const QString& name, const QString& key, Panel panel) {
@@ -231,17 +233,19 @@ void Form2::buildMenus() {
     panelItem(u"categorie"_s, u"F4"_s, Panel::Categories);
     panelItem(u"database"_s, u"F5"_s, Panel::Database);
     QAction* designerItem =
-        addItem(project, u"AspettoGrafico"_s, QKeySequence(u"F6"_s), &Form2::openDesigner);
-    QAction* checkItem = addItem(project, u"CheckDisc"_s, QKeySequence(u"F7"_s), &Form2::checkDisc);
-    QAction* publishItem = addItem(project, u"PrepareDisc"_s, QKeySequence(), &Form2::prepareDisc);
+        addItem(project, u"AspettoGrafico"_s, QKeySequence(u"F6"_s), &EditorWindow::openDesigner);
+    QAction* checkItem =
+        addItem(project, u"CheckDisc"_s, QKeySequence(u"F7"_s), &EditorWindow::checkDisc);
+    QAction* publishItem =
+        addItem(project, u"PrepareDisc"_s, QKeySequence(), &EditorWindow::prepareDisc);
 
     QMenu* help = addMenu(u"Help"_s);
-    addItem(help, u"Readme"_s, QKeySequence(), &Form2::openHelp);
-    addItem(help, u"Aboutbox"_s, QKeySequence(), &Form2::showAbout);
-    addSeparator(help, u"hjgh"_s);
+    addItem(help, u"Readme"_s, QKeySequence(), &EditorWindow::openHelp);
+    addItem(help, u"Aboutbox"_s, QKeySequence(), &EditorWindow::showAbout);
+    addSeparator(help, u"helpSeparatorAbout"_s);
     addItem(help, u"Emailme"_s, QKeySequence(), [this] { openLink(u"Emailme"_s); });
     addItem(help, u"suggerimenti"_s, QKeySequence(), [this] { openLink(u"suggerimenti"_s); });
-    addSeparator(help, u"yutut"_s);
+    addSeparator(help, u"helpSeparatorLinks"_s);
     addItem(help, u"WebPage"_s, QKeySequence(), [this] { openLink(u"WebPage"_s); });
     addItem(help, u"Aggiornamenti"_s, QKeySequence(), [this] { openLink(u"Aggiornamenti"_s); });
 
@@ -250,19 +254,19 @@ void Form2::buildMenus() {
     m_lockedActions << saveItem << testItem << designerItem << checkItem << publishItem;
 }
 
-void Form2::connectPanels() {
+void EditorWindow::connectPanels() {
     connect(m_categories, &CategoriesPanel::categoryChoicesChanged, m_database,
             &DatabasePanel::setCategoryChoices);
     connect(m_categories, &CategoriesPanel::categoriesShownChanged, m_database,
             &DatabasePanel::setCategoriesShown);
-    connect(m_database, &DatabasePanel::editingChanged, this, &Form2::setEditing);
+    connect(m_database, &DatabasePanel::editingChanged, this, &EditorWindow::setEditing);
     connect(m_database, &DatabasePanel::currentRecordShown, this,
             [this](int record) { m_currentRecord->setText(QString::number(record)); });
 }
 
 // Every caption of the window comes from the language table, the embedded
 // panels' controls included, so both languages show the same set.
-void Form2::applyCaptions() {
+void EditorWindow::applyCaptions() {
     const QStringList keys = UiTexts::textKeys();
     for (const QString& key : keys) {
         if (key == u"Form2")
@@ -281,7 +285,7 @@ void Form2::applyCaptions() {
     }
 }
 
-void Form2::applyTooltips() {
+void EditorWindow::applyTooltips() {
     const QList<std::pair<const char16_t*, const char16_t*>> tips{
         {u"Command12", u"tipPicture"},  {u"Command23", u"tipZip"},
         {u"Command24", u"tipZip"},      {u"Command20", u"tipInternet"},
@@ -301,7 +305,7 @@ void Form2::applyTooltips() {
         cancel->setText(m_texts.text(u"txtCancelCaps"));
 }
 
-Form2::Panel Form2::currentPanel() const {
+EditorWindow::Panel EditorWindow::currentPanel() const {
     for (int i = 0; i < panelCount; ++i) {
         if (!m_panels[i]->isHidden())
             return Panel(i);
@@ -309,7 +313,7 @@ Form2::Panel Form2::currentPanel() const {
     return Panel::File;
 }
 
-void Form2::selectPanel(Panel panel) {
+void EditorWindow::selectPanel(Panel panel) {
     const bool refused = panel != Panel::File && !m_state.hasProject();
     const int shown = refused ? int(Panel::File) : int(panel);
     m_selectors[shown]->setChecked(true);
@@ -320,7 +324,7 @@ void Form2::selectPanel(Panel panel) {
                              Prompts::Buttons::Ok, Prompts::Icon::None, Prompts::Answer::Ok);
 }
 
-void Form2::setEditing(bool editing) {
+void EditorWindow::setEditing(bool editing) {
     for (QRadioButton* selector : std::as_const(m_selectors))
         selector->setEnabled(!editing);
     for (QAction* action : std::as_const(m_lockedActions))
@@ -329,7 +333,7 @@ void Form2::setEditing(bool editing) {
     m_currentRecord->setText(QString::number(m_state.currentRecord));
 }
 
-void Form2::closeEvent(QCloseEvent* event) {
+void EditorWindow::closeEvent(QCloseEvent* event) {
     if (m_exitConfirmed || askExit()) {
         m_exitConfirmed = true;
         event->accept();
@@ -339,7 +343,7 @@ void Form2::closeEvent(QCloseEvent* event) {
     event->ignore();
 }
 
-void Form2::message(const QString& text) {
+void EditorWindow::message(const QString& text) {
     m_prompts.messageBox(text, m_texts.text(u"txtAttention"), Prompts::Buttons::Ok,
                          Prompts::Icon::None, Prompts::Answer::Ok);
 }

@@ -11,9 +11,9 @@ class UnzView;
 // The binding between the unzip window and the zip engine: fills the records
 // from UnzState, runs one pass, and answers the engine's callbacks by moving
 // the progress bar and asking the user through Prompts.
-class VBUnzBas {
+class UnzipSession {
 public:
-    VBUnzBas(UnzState& state, const UnzTexts& texts, Prompts& prompts, UnzView& view);
+    UnzipSession(UnzState& state, const UnzTexts& texts, Prompts& prompts, UnzView& view);
 
     // One pass with the current state; afterwards the summary block is
     // appended to MsgOut, and a failure is shown when report errors is on.

@@ -1,4 +1,4 @@
-#include "form1.h"
+#include "menuwindow.h"
 
 #include "aboutbox.h"
 #include "accessiblenames.h"
@@ -37,7 +37,7 @@ int wholePixels(double value) {
 
 } // namespace
 
-Form1::Form1(Options options, Desktop& desktop, Sound& sound, QWidget* parent)
+MenuWindow::MenuWindow(Options options, Desktop& desktop, Sound& sound, QWidget* parent)
     : QMainWindow(parent)
     , m_options(std::move(options))
     , m_desktop(desktop)
@@ -47,7 +47,7 @@ Form1::Form1(Options options, Desktop& desktop, Sound& sound, QWidget* parent)
 
     QAction* about = menuBar()->addAction(QStringLiteral("About"));
     about->setObjectName(QStringLiteral("About"));
-    connect(about, &QAction::triggered, this, &Form1::showAbout);
+    connect(about, &QAction::triggered, this, &MenuWindow::showAbout);
 
     m_face = new MenuFace(kMenuPlacement, this);
     m_face->setPictureFolder(m_options.discFolder);
@@ -61,7 +61,7 @@ Form1::Form1(Options options, Desktop& desktop, Sound& sound, QWidget* parent)
     resize(kMenuPlacement.clientWidth,
            kMenuPlacement.clientHeight + menuBar()->sizeHint().height());
 
-    connect(m_face->categoryBox(), &QComboBox::activated, this, &Form1::categoryChosen);
+    connect(m_face->categoryBox(), &QComboBox::activated, this, &MenuWindow::categoryChosen);
     // A row chosen with a click or the keyboard is a change of the selection,
     // made once per choice. The current row alone is no choice: the list
     // moves it by itself, on focus for one.
@@ -72,19 +72,19 @@ Form1::Form1(Options options, Desktop& desktop, Sound& sound, QWidget* parent)
         if (m_face->installButton()->isEnabled())
             install();
     });
-    connect(m_face->installButton(), &QPushButton::clicked, this, &Form1::install);
-    connect(m_face->exploreButton(), &QPushButton::clicked, this, &Form1::explore);
-    connect(m_face->extraButton(), &QPushButton::clicked, this, &Form1::extra);
+    connect(m_face->installButton(), &QPushButton::clicked, this, &MenuWindow::install);
+    connect(m_face->exploreButton(), &QPushButton::clicked, this, &MenuWindow::explore);
+    connect(m_face->extraButton(), &QPushButton::clicked, this, &MenuWindow::extra);
     accessibility::prepareWindow(this);
 }
 
-Form1::~Form1() = default;
+MenuWindow::~MenuWindow() = default;
 
-QString Form1::aboutText() const {
+QString MenuWindow::aboutText() const {
     return m_aboutText->toPlainText();
 }
 
-std::optional<QString> Form1::load() {
+std::optional<QString> MenuWindow::load() {
     if (m_loaded)
         return std::nullopt;
 
@@ -142,7 +142,7 @@ std::optional<QString> Form1::load() {
     return std::nullopt;
 }
 
-void Form1::applyLine(const ConfigToken& token) {
+void MenuWindow::applyLine(const ConfigToken& token) {
     if (token.tag.isLayout) {
         const LayoutLineResult result = m_face->applyLayoutLine(token.tag.layout, token.value);
         if (result.outcome != LayoutLineResult::Outcome::ForWindow)
@@ -209,17 +209,17 @@ void Form1::applyLine(const ConfigToken& token) {
     }
 }
 
-QSize Form1::outerSize() const {
+QSize MenuWindow::outerSize() const {
     return size() + QSize(m_frame.frameWidth, m_frame.frameHeight - m_frame.menuBarHeight);
 }
 
-void Form1::setOuterSize(int width, int height) {
+void MenuWindow::setOuterSize(int width, int height) {
     const QSize client(width - m_frame.frameWidth,
                        height - (m_frame.frameHeight - m_frame.menuBarHeight));
     resize(client.expandedTo(QSize(1, 1)));
 }
 
-void Form1::keepUsableSize() {
+void MenuWindow::keepUsableSize() {
     // Layout values may make the window too small to show its menu bar and a
     // row of the list, or larger than the screen that has to show it whole.
     const QListWidget* list = m_face->appList();
@@ -232,7 +232,7 @@ void Form1::keepUsableSize() {
     setOuterSize(outer.width(), outer.height());
 }
 
-void Form1::centreOnScreen() {
+void MenuWindow::centreOnScreen() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
@@ -241,7 +241,7 @@ void Form1::centreOnScreen() {
     move((screenSize.width() - outer.width()) / 2, (screenSize.height() - outer.height()) / 2);
 }
 
-void Form1::showFirstCategory() {
+void MenuWindow::showFirstCategory() {
     m_face->showCategoryBoxOverList();
 
     m_table.copyToMasters();
@@ -249,7 +249,7 @@ void Form1::showFirstCategory() {
     refillList();
 }
 
-void Form1::refillList() {
+void MenuWindow::refillList() {
     QListWidget* list = m_face->appList();
     const QSignalBlocker blocker(list);
     list->clear();
@@ -257,7 +257,7 @@ void Form1::refillList() {
     clearCurrentRow();
 }
 
-void Form1::categoryChosen() {
+void MenuWindow::categoryChosen() {
     m_table.filter(m_face->categoryBox()->currentText());
     refillList();
     // With no row left there is nothing for the buttons to act on.
@@ -268,20 +268,20 @@ void Form1::categoryChosen() {
     }
 }
 
-int Form1::selectedRow() const {
+int MenuWindow::selectedRow() const {
     const QList<QListWidgetItem*> selected = m_face->appList()->selectedItems();
     const int row = selected.isEmpty() ? -1 : m_face->appList()->row(selected.first());
     return row < m_table.visibleCount() ? row : -1;
 }
 
-void Form1::clearCurrentRow() {
+void MenuWindow::clearCurrentRow() {
     // A list that has no current row makes its first row current when it
     // gets the focus; one told it has none keeps none, and the first arrow
     // key then chooses the first row.
     m_face->appList()->setCurrentIndex(QModelIndex());
 }
 
-void Form1::rowChosen(int row) {
+void MenuWindow::rowChosen(int row) {
     if (row < 0 || row >= m_table.visibleCount())
         return;
     const auto field = [&](AppTable::Field f) { return m_table.visible(f, row); };
@@ -317,7 +317,7 @@ void Form1::rowChosen(int row) {
     }
 }
 
-void Form1::install() {
+void MenuWindow::install() {
     const int row = selectedRow();
     if (row < 0)
         return;
@@ -326,7 +326,7 @@ void Form1::install() {
              true);
 }
 
-void Form1::explore() {
+void MenuWindow::explore() {
     const int row = selectedRow();
     if (row < 0)
         return;
@@ -336,14 +336,14 @@ void Form1::explore() {
         reportFailure();
 }
 
-void Form1::extra() {
+void MenuWindow::extra() {
     const int row = selectedRow();
     if (row < 0)
         return;
     carryOut(planExtra(m_table.visible(AppTable::ExtraCommand, row), m_options.homeFolder), false);
 }
 
-void Form1::carryOut(const LaunchPlan& plan, bool inRecordFolder) {
+void MenuWindow::carryOut(const LaunchPlan& plan, bool inRecordFolder) {
     const QString& disc = m_options.discFolder;
     switch (plan.kind) {
     case LaunchPlan::Kind::Address:
@@ -374,7 +374,7 @@ void Form1::carryOut(const LaunchPlan& plan, bool inRecordFolder) {
     }
 }
 
-void Form1::reportFailure() {
+void MenuWindow::reportFailure() {
     // Nothing on Linux says that a program or document did not open, as the
     // Windows shell does; the menu says it, naming the file and the reason.
     if (!m_prompts)
@@ -383,11 +383,11 @@ void Form1::reportFailure() {
                           Prompts::Buttons::Ok, Prompts::Icon::Exclamation, Prompts::Answer::Ok);
 }
 
-void Form1::showAbout() {
+void MenuWindow::showAbout() {
     AboutBox::showMenuAbout(this, m_desktop, aboutText(), m_texts.aboutCredit);
 }
 
-void Form1::closeEvent(QCloseEvent* event) {
+void MenuWindow::closeEvent(QCloseEvent* event) {
     m_sound.sendCommand(QStringLiteral("stop sound"));
     m_sound.sendCommand(QStringLiteral("close sound"));
     QMainWindow::closeEvent(event);

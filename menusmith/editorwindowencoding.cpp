@@ -1,5 +1,5 @@
 // The code page config.ini is saved in: shown and chosen in the File panel.
-#include "form2.h"
+#include "editorwindow.h"
 
 #include "failuretexts.h"
 
@@ -20,7 +20,7 @@ QString encodingName(CodePage codePage) {
 
 } // namespace
 
-QWidget* Form2::buildEncodingFrame(QWidget* parent) {
+QWidget* EditorWindow::buildEncodingFrame(QWidget* parent) {
     auto* frame = new QGroupBox(m_texts.text(u"Frame22"), parent);
     frame->setObjectName(u"Frame22"_s);
     m_encodingBox = new QComboBox(frame);
@@ -35,12 +35,12 @@ QWidget* Form2::buildEncodingFrame(QWidget* parent) {
     return frame;
 }
 
-void Form2::showEncoding(CodePage encoding) {
+void EditorWindow::showEncoding(CodePage encoding) {
     m_encoding = encoding;
     m_encodingBox->setCurrentIndex(m_encodingBox->findData(int(encoding)));
 }
 
-bool Form2::changeEncoding(CodePage encoding) {
+bool EditorWindow::changeEncoding(CodePage encoding) {
     ConfigFile config = projectFromControls();
     config.encoding = encoding;
     ConfigWriteResult result;
@@ -53,7 +53,7 @@ bool Form2::changeEncoding(CodePage encoding) {
     return true;
 }
 
-bool Form2::settleEncoding(ConfigFile& config) {
+bool EditorWindow::settleEncoding(ConfigFile& config) {
     if (config.encoding == CodePage::Utf8)
         return true;
     ConfigWriteResult result;

@@ -1,5 +1,5 @@
 // The project's lifecycle: new, open, save and exit.
-#include "form2.h"
+#include "editorwindow.h"
 
 #include "categoriespanel.h"
 #include "databasepanel.h"
@@ -20,11 +20,11 @@
 
 using namespace Qt::StringLiterals;
 
-QString Form2::initialFolder() const {
+QString EditorWindow::initialFolder() const {
     return m_state.hasProject() ? m_state.projectFolder : m_programFolder;
 }
 
-void Form2::newProject() {
+void EditorWindow::newProject() {
     DialogResults results;
     if (!showSaveDialog(m_prompts, results, m_texts.text(u"txtSaveConfig"),
                         m_texts.filter(u"filterSaveConfig"), initialFolder(), u"config.ini"_s,
@@ -56,7 +56,7 @@ void Form2::newProject() {
     showEncoding(CodePage::Windows1252);
 }
 
-void Form2::openProject() {
+void EditorWindow::openProject() {
     DialogResults results;
     if (!showOpenDialog(m_prompts, results, m_texts.text(u"txtOpenConfig"),
                         m_texts.filter(u"filterOpenConfig"), initialFolder(), u"ini"_s))
@@ -64,7 +64,7 @@ void Form2::openProject() {
     openProjectFile(results.dialogPath);
 }
 
-bool Form2::openProjectFile(const QString& chosenPath) {
+bool EditorWindow::openProjectFile(const QString& chosenPath) {
     // Read first: a file that cannot be read leaves the open project as it was.
     const QString path = existingProjectFile(chosenPath);
     FileProblem problem = FileProblem::None;
@@ -89,7 +89,7 @@ bool Form2::openProjectFile(const QString& chosenPath) {
     setProjectPath(path);
 
     loadIni(*project);
-    aggiornacampi();
+    showCurrentRecord();
     // The layout lines as the file holds them, so that saving keeps them.
     m_state.layoutText = project->layoutText;
     captureLayout();
@@ -97,7 +97,7 @@ bool Form2::openProjectFile(const QString& chosenPath) {
     return true;
 }
 
-void Form2::loadIni(const OpenedProject& project) {
+void EditorWindow::loadIni(const OpenedProject& project) {
     const ConfigFile& config = project.config;
     const QList<QLineEdit*> boxes = generalSettingBoxes();
     for (int t = int(ConfigTag::Title); t <= int(ConfigTag::AboutText); ++t)
@@ -109,11 +109,11 @@ void Form2::loadIni(const OpenedProject& project) {
     m_database->setRecords(config.apps);
 }
 
-void Form2::aggiornacampi() {
+void EditorWindow::showCurrentRecord() {
     m_currentRecord->setText(QString::number(m_state.currentRecord));
 }
 
-QList<QLineEdit*> Form2::generalSettingBoxes() const {
+QList<QLineEdit*> EditorWindow::generalSettingBoxes() const {
     // In the order of the tags [TITL] .. [ABOU].
     return {m_textPanel->titleBox(),
             m_iconsPanel->box(IconsPanel::WindowIcon),
@@ -125,11 +125,11 @@ QList<QLineEdit*> Form2::generalSettingBoxes() const {
             m_textPanel->aboutBox()};
 }
 
-QList<AppEntry> Form2::records() const {
+QList<AppEntry> EditorWindow::records() const {
     return m_database->records();
 }
 
-ConfigFile Form2::projectFromControls() const {
+ConfigFile EditorWindow::projectFromControls() const {
     ConfigFile config;
     const QList<QLineEdit*> boxes = generalSettingBoxes();
     for (int t = int(ConfigTag::Title); t <= int(ConfigTag::AboutText); ++t)
@@ -143,7 +143,7 @@ ConfigFile Form2::projectFromControls() const {
     return config;
 }
 
-void Form2::saveProject() {
+void EditorWindow::saveProject() {
     if (m_state.hasProject())
         QDir::setCurrent(m_state.projectFolder);
     for (QLineEdit* box : generalSettingBoxes()) {
@@ -173,7 +173,7 @@ void Form2::saveProject() {
     }
 }
 
-void Form2::setProjectPath(const QString& path) {
+void EditorWindow::setProjectPath(const QString& path) {
     DialogResults parts;
     setDialogResults(parts, QFileInfo(path).absoluteFilePath());
     m_projectPath->setText(parts.dialogPath);
@@ -182,7 +182,7 @@ void Form2::setProjectPath(const QString& path) {
     QDir::setCurrent(m_state.projectFolder);
 }
 
-bool Form2::askExit() {
+bool EditorWindow::askExit() {
     const auto answer =
         m_prompts.messageBox(m_texts.text(u"txtUnsavedExit") + u'\r' + m_texts.text(u"txtExit"),
                              m_texts.text(u"txtAttention"), Prompts::Buttons::YesNo,
@@ -190,13 +190,13 @@ bool Form2::askExit() {
     return answer != Prompts::Answer::No;
 }
 
-void Form2::exitEditor() {
+void EditorWindow::exitEditor() {
     if (!askExit())
         return;
     m_exitConfirmed = true;
     close();
 }
 
-void Form2::refreshLayoutText() {
+void EditorWindow::refreshLayoutText() {
     m_layoutText->setPlainText(m_state.layoutText);
 }

@@ -1,4 +1,4 @@
-#include "vbunzbas.h"
+#include "unzipsession.h"
 
 #include "configpath.h"
 #include "prompts.h"
@@ -52,13 +52,13 @@ struct NameListForm {
 
 } // namespace
 
-VBUnzBas::VBUnzBas(UnzState& state, const UnzTexts& texts, Prompts& prompts, UnzView& view)
+UnzipSession::UnzipSession(UnzState& state, const UnzTexts& texts, Prompts& prompts, UnzView& view)
     : state_(state)
     , texts_(texts)
     , prompts_(prompts)
     , view_(view) {}
 
-void VBUnzBas::fillCallbacks() {
+void UnzipSession::fillCallbacks() {
     UnzCallbacks& cb = state_.callbacks;
     cb.print = [this](const char* text, std::uint32_t length) { return UnzPrint(text, length); };
     cb.sound = nullptr;
@@ -78,7 +78,7 @@ void VBUnzBas::fillCallbacks() {
     };
 }
 
-std::int32_t VBUnzBas::UnzRun() {
+std::int32_t UnzipSession::UnzRun() {
     std::int32_t result = 0;
     try {
         UnzOptions& o = state_.options;
@@ -141,7 +141,7 @@ std::int32_t VBUnzBas::UnzRun() {
     return result;
 }
 
-void VBUnzBas::reportFailure(std::int32_t result) {
+void UnzipSession::reportFailure(std::int32_t result) {
     view_.hideWindow();
     prompts_.messageBox(texts_.errorBefore + QString::number(result) + texts_.errorAfter, QString(),
                         Prompts::Buttons::Ok, Prompts::Icon::None, Prompts::Answer::Ok);
@@ -152,13 +152,13 @@ void VBUnzBas::reportFailure(std::int32_t result) {
     resetBar();
 }
 
-void VBUnzBas::resetBar() {
+void UnzipSession::resetBar() {
     view_.setBarGeometry(50, 50, view_.barFrameWidth() - 150, view_.barFrameHeight() - 150);
     view_.setBarWidth(0);
     view_.redrawBar();
 }
 
-std::int32_t VBUnzBas::UnzPrint(const char*, std::uint32_t) {
+std::int32_t UnzipSession::UnzPrint(const char*, std::uint32_t) {
     if (state_.option(unzoption::listOnly) != 0) {
         return 0;
     }
@@ -170,8 +170,8 @@ std::int32_t VBUnzBas::UnzPrint(const char*, std::uint32_t) {
     return 0;
 }
 
-std::int32_t VBUnzBas::UnzProgress(std::uint64_t bytesDone, std::uint64_t bytesTotal,
-                                   std::uint64_t membersWritten) {
+std::int32_t UnzipSession::UnzProgress(std::uint64_t bytesDone, std::uint64_t bytesTotal,
+                                       std::uint64_t membersWritten) {
     membersWritten_ = membersWritten;
     if (state_.option(unzoption::listOnly) == 0 && bytesTotal > 0) {
         byBytes_ = true;
@@ -182,7 +182,7 @@ std::int32_t VBUnzBas::UnzProgress(std::uint64_t bytesDone, std::uint64_t bytesT
     return stopRequested_ ? 1 : 0;
 }
 
-void VBUnzBas::drawPercent(double p) {
+void UnzipSession::drawPercent(double p) {
     const bool full = p >= 100;
     if (p == shownPercent_ || (full && shownPercent_ >= 100)) {
         return;
@@ -199,7 +199,7 @@ void VBUnzBas::drawPercent(double p) {
     view_.redrawBar();
 }
 
-std::int32_t VBUnzBas::UnzReplace(const char* fileName) {
+std::int32_t UnzipSession::UnzReplace(const char* fileName) {
     const QString name =
         QFile::decodeName(QByteArray(fileName != nullptr ? fileName : "")).left(256);
     view_.hideWindow();
@@ -217,8 +217,8 @@ std::int32_t VBUnzBas::UnzReplace(const char* fileName) {
     }
 }
 
-std::int32_t VBUnzBas::UnzPassword(char* buffer, std::int32_t bufferSize, const char*,
-                                   const char*) {
+std::int32_t UnzipSession::UnzPassword(char* buffer, std::int32_t bufferSize, const char*,
+                                       const char*) {
     if (state_.passwordRefused == 1) {
         return UnzPasswordNone;
     }
@@ -240,11 +240,11 @@ std::int32_t VBUnzBas::UnzPassword(char* buffer, std::int32_t bufferSize, const 
     return UnzPasswordGiven;
 }
 
-void VBUnzBas::UnzListEntry() {
+void UnzipSession::UnzListEntry() {
     state_.memberCount += 1;
 }
 
-std::int32_t VBUnzBas::UnzService(const char*, std::uint32_t) {
+std::int32_t UnzipSession::UnzService(const char*, std::uint32_t) {
     view_.serveEvents();
     return stopRequested_ ? 1 : 0;
 }

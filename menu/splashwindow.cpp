@@ -1,4 +1,4 @@
-#include "frmsplash.h"
+#include "splashwindow.h"
 
 #include "clickablelabel.h"
 #include "configpath.h"
@@ -10,8 +10,8 @@
 #include <QScreen>
 #include <QTimer>
 
-FrmSplash::FrmSplash(const QString& mediaFolder, Sound& sound, std::function<void()> showMainWindow,
-                     QWidget* parent)
+SplashWindow::SplashWindow(const QString& mediaFolder, Sound& sound,
+                           std::function<void()> showMainWindow, QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
     , m_folder(mediaFolder)
     , m_sound(sound)
@@ -20,17 +20,17 @@ FrmSplash::FrmSplash(const QString& mediaFolder, Sound& sound, std::function<voi
     m_picture = new ClickableLabel(QString(), this);
     m_picture->setObjectName(QStringLiteral("Picture1"));
     m_picture->setCursor(Qt::ArrowCursor);
-    connect(m_picture, &ClickableLabel::clicked, this, &FrmSplash::finish);
+    connect(m_picture, &ClickableLabel::clicked, this, &SplashWindow::finish);
 
     m_timer = new QTimer(this);
     m_timer->setObjectName(QStringLiteral("Timer1"));
-    connect(m_timer, &QTimer::timeout, this, &FrmSplash::timerTick);
+    connect(m_timer, &QTimer::timeout, this, &SplashWindow::timerTick);
     m_elapsedMs = [this] { return m_started.elapsed(); };
 }
 
-FrmSplash::~FrmSplash() = default;
+SplashWindow::~SplashWindow() = default;
 
-bool FrmSplash::load() {
+bool SplashWindow::load() {
     playSound();
 
     const auto splash = paths::findInFolder(m_folder, QStringLiteral("splash.bmp"));
@@ -57,7 +57,7 @@ bool FrmSplash::load() {
     return true;
 }
 
-void FrmSplash::playSound() {
+void SplashWindow::playSound() {
     const auto file = paths::findInFolder(m_folder, QStringLiteral("sound.wav"));
     if (!file)
         return;
@@ -73,12 +73,12 @@ void FrmSplash::playSound() {
     m_sound.sendCommand(QStringLiteral("play sound"));
 }
 
-void FrmSplash::timerTick() {
+void SplashWindow::timerTick() {
     if (!m_finished && m_elapsedMs() > kDelayMs)
         finish();
 }
 
-void FrmSplash::finish() {
+void SplashWindow::finish() {
     if (m_finished)
         return;
     m_finished = true;
