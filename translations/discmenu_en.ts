@@ -759,6 +759,30 @@
         <source></source>
         <translation>Move down</translation>
     </message>
+    <message id="smith.impTitle">
+        <source></source>
+        <translation>Copy into the project</translation>
+    </message>
+    <message id="smith.impAsk">
+        <source></source>
+        <translation>%1 is outside the project folder and would be missing on the disc. Copy it into the project, into this subfolder (empty for the project folder itself):</translation>
+    </message>
+    <message id="smith.impBadFolder">
+        <source></source>
+        <translation>The subfolder &quot;%1&quot; must stay inside the project: no &quot;..&quot;, no full path and none of the characters : * ? &quot; &lt; &gt; |</translation>
+    </message>
+    <message id="smith.impReplace">
+        <source></source>
+        <translation>The project already holds &quot;%1&quot;, which differs from the chosen file. Replace it?</translation>
+    </message>
+    <message id="smith.impFolderFailed">
+        <source></source>
+        <translation>The folder &quot;%1&quot; cannot be made: the file was not copied.</translation>
+    </message>
+    <message id="smith.impCopyFailed">
+        <source></source>
+        <translation>%1 was not copied into the project. %2</translation>
+    </message>
     <message id="check.missing-file">
         <source></source>
         <translation>%1 is not on the disc</translation>

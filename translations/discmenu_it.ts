@@ -759,6 +759,30 @@
         <source></source>
         <translation>Sposta giù</translation>
     </message>
+    <message id="smith.impTitle">
+        <source></source>
+        <translation>Copia nel progetto</translation>
+    </message>
+    <message id="smith.impAsk">
+        <source></source>
+        <translation>%1 è fuori dalla cartella del progetto e mancherebbe sul disco. Copiarlo nel progetto, in questa sottocartella (vuota per la cartella del progetto stessa):</translation>
+    </message>
+    <message id="smith.impBadFolder">
+        <source></source>
+        <translation>La sottocartella &quot;%1&quot; deve stare dentro il progetto: niente &quot;..&quot;, niente percorsi completi né i caratteri : * ? &quot; &lt; &gt; |</translation>
+    </message>
+    <message id="smith.impReplace">
+        <source></source>
+        <translation>Nel progetto c&apos;è già &quot;%1&quot;, diverso dal file scelto. Sostituirlo?</translation>
+    </message>
+    <message id="smith.impFolderFailed">
+        <source></source>
+        <translation>Non si può creare la cartella &quot;%1&quot;: il file non è stato copiato.</translation>
+    </message>
+    <message id="smith.impCopyFailed">
+        <source></source>
+        <translation>%1 non è stato copiato nel progetto. %2</translation>
+    </message>
     <message id="check.missing-file">
         <source></source>
         <translation>%1 non esiste sul disco</translation>

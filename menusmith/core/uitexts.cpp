@@ -195,6 +195,12 @@ constexpr const char* textIds[] = {
     QT_TRID_NOOP("smith.txtValueLineBreak"),
     QT_TRID_NOOP("smith.tipMoveUp"),
     QT_TRID_NOOP("smith.tipMoveDown"),
+    QT_TRID_NOOP("smith.impTitle"),
+    QT_TRID_NOOP("smith.impAsk"),
+    QT_TRID_NOOP("smith.impBadFolder"),
+    QT_TRID_NOOP("smith.impReplace"),
+    QT_TRID_NOOP("smith.impFolderFailed"),
+    QT_TRID_NOOP("smith.impCopyFailed"),
 };
 
 // Each filter's text is "description|pattern|description|pattern...".
