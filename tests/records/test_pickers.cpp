@@ -9,6 +9,7 @@
 #include <uitexts.h>
 
 #include <QDir>
+#include <QFile>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -32,7 +33,9 @@ private slots:
     void installZipInTheProjectFolderGetsNoFolder();
     void documentsAndExtraProgramKeepTheirPrefixes();
     void picturePathIsRelativeWithBackslashes();
-    void fileOutsideTheProjectKeepsItsAbsolutePath();
+    void outsideFileIsCopiedIntoItsKindsFolder_data();
+    void outsideFileIsCopiedIntoItsKindsFolder();
+    void refusedCopyKeepsTheAbsolutePath();
     void cancelledPickerChangesNothing();
     void internetFromInstallThenExtraFillsTheExtraCommand();
     void internetFromInstallFillsTheInstallCommand();
@@ -163,14 +166,63 @@ void TestPickers::picturePathIsRelativeWithBackslashes() {
     QCOMPARE(text(m_panel, u"Text13"_s), u"old.exe"_s);
 }
 
-void TestPickers::fileOutsideTheProjectKeepsItsAbsolutePath() {
-    const QString outside = m_dir.path() + u"/elsewhere/tool.exe"_s;
-    m_prompts->expectOpenFile(outside).expectOpenFile(outside);
+void TestPickers::outsideFileIsCopiedIntoItsKindsFolder_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("proposed");
+    QTest::addColumn<QStringList>("fields"); // "TextN=value"
+    QTest::newRow("picture") << u"Command12"_s << u"shot.bmp"_s << u"pictures"_s
+                             << QStringList{u"Text11=pictures\\shot.bmp"_s};
+    QTest::newRow("install program") << u"Command11"_s << u"setup.exe"_s << u"programs"_s
+                                     << QStringList{u"Text13=setup.exe"_s, u"Text14=programs\\"_s};
+    QTest::newRow("install zip") << u"Command23"_s << u"game.zip"_s << u"archives"_s
+                                 << QStringList{u"Text13=[UNZIP] game.zip"_s,
+                                                u"Text14=archives\\"_s};
+    QTest::newRow("install document")
+        << u"Command26"_s << u"manual.pdf"_s << u"documents"_s
+        << QStringList{u"Text13=[ASS]manual.pdf"_s, u"Text14=documents\\"_s};
+    QTest::newRow("extra program") << u"Command14"_s << u"tool.exe"_s << u"programs"_s
+                                   << QStringList{u"Text16=programs\\tool.exe"_s};
+    QTest::newRow("extra zip") << u"Command24"_s << u"game.zip"_s << u"archives"_s
+                               << QStringList{u"Text16=[UNZIP]archives\\game.zip"_s};
+    QTest::newRow("extra document") << u"Command27"_s << u"readme.htm"_s << u"documents"_s
+                                    << QStringList{u"Text16=[ASS]documents\\readme.htm"_s};
+}
+
+void TestPickers::outsideFileIsCopiedIntoItsKindsFolder() {
+    QFETCH(QString, button);
+    QFETCH(QString, file);
+    QFETCH(QString, proposed);
+    QFETCH(QStringList, fields);
+    const QString outside = m_dir.path() + u"/elsewhere/"_s + file;
+    QVERIFY(QDir().mkpath(m_dir.path() + u"/elsewhere"_s));
+    QFile written(outside);
+    QVERIFY(written.open(QIODevice::WriteOnly) && written.write("x") == 1);
+    written.close();
+    m_prompts->expectOpenFile(outside).expectInputBox(proposed);
+    QVERIFY(click(m_panel, button));
+    QCOMPARE(m_prompts->asked().last().defaultText, proposed);
+    QVERIFY(QFileInfo::exists(inProject(proposed + u'/' + file)));
+    for (const QString& expected : fields)
+        QCOMPARE(text(m_panel, expected.section(u'=', 0, 0)), expected.section(u'=', 1));
+}
+
+void TestPickers::refusedCopyKeepsTheAbsolutePath() {
+    const QString outside = m_dir.path() + u"/elsewhere/refused.exe"_s;
+    QVERIFY(QDir().mkpath(m_dir.path() + u"/elsewhere"_s));
+    QFile written(outside);
+    QVERIFY(written.open(QIODevice::WriteOnly));
+    written.close();
+    m_prompts->expectOpenFile(outside)
+        .expectInputBox(std::nullopt)
+        .expectOpenFile(outside)
+        .expectInputBox(std::nullopt);
     QVERIFY(click(m_panel, u"Command11"_s));
-    QCOMPARE(text(m_panel, u"Text13"_s), u"tool.exe"_s);
+    QCOMPARE(text(m_panel, u"Text13"_s), u"refused.exe"_s);
     QCOMPARE(text(m_panel, u"Text14"_s), QDir::toNativeSeparators(m_dir.path() + u"/elsewhere/"_s));
     QVERIFY(click(m_panel, u"Command14"_s));
     QCOMPARE(text(m_panel, u"Text16"_s), QDir::toNativeSeparators(outside));
+    QVERIFY(!QFileInfo::exists(inProject(u"programs/refused.exe"_s)));
     // The split itself: a stored path that does not end with the file name
     // gives no folder rather than a cut-off one.
     QCOMPARE(pickedFields(RecordPicker::InstallProgram, u"a\\b.exe"_s, u"c.exe"_s).at(1).second,
