@@ -62,7 +62,7 @@ TagField tagField(ConfigTag tag) {
     case ConfigTag::AppCategory:
         return {u"fldCategory", Holder::Record};
     }
-    return {u"fldTitle", Holder::File};
+    return {};
 }
 
 // The designer's name of a layout object, as the modificator shows it when picked.

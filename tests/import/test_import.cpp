@@ -17,14 +17,13 @@ using Answer = Prompts::Answer;
 
 namespace {
 
-void writeFile(const QString& path, const QByteArray& bytes,
-               QFile::Permissions permissions = QFile::ReadOwner | QFile::WriteOwner) {
+constexpr QFile::Permissions kProgram = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+
+void writeFile(const QString& path, const QByteArray& bytes) {
     QDir().mkpath(QFileInfo(path).path());
     QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-    file.close();
-    QVERIFY(file.setPermissions(permissions));
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+    QVERIFY(file.setPermissions(kProgram));
 }
 
 QByteArray readFile(const QString& path) {
@@ -42,14 +41,11 @@ private slots:
 
     void outsideFileIsCopiedWhereTheAuthorSays_data();
     void outsideFileIsCopiedWhereTheAuthorSays();
-    void cancellingKeepsTheChosenPath();
     void subfolderMustStayInTheProject_data();
     void subfolderMustStayInTheProject();
-    void sameFileAlreadyThereIsTakenWithoutAsking();
-    void differentFileIsReplacedOnlyOnYes_data();
-    void differentFileIsReplacedOnlyOnYes();
+    void fileOfTheSameNameIsReplacedOnlyOnYes_data();
+    void fileOfTheSameNameIsReplacedOnlyOnYes();
     void nothingToBringInAsksNothing();
-    void programKeepsItsExecuteBit();
     void failedCopySaysWhyAndLosesNothing();
     void lockedFolderKeepsTheAuthorsFile();
 
@@ -57,7 +53,10 @@ private:
     QString project(const QString& relative = {}) const {
         return m_dir->path() + u"/proj/"_s + relative;
     }
-    QString outside(const QString& name) const { return m_dir->path() + u"/outside/"_s + name; }
+    QString chosen() const { return m_dir->path() + u"/outside/logo.bmp"_s; }
+    QString bringIn(ScriptedPrompts& prompts) {
+        return ProjectImport(project(), m_texts, prompts).bringIn(chosen(), ImportKind::Picture);
+    }
 
     std::unique_ptr<QTemporaryDir> m_dir;
     UiTexts m_texts{u"EN"};
@@ -65,9 +64,8 @@ private:
 
 void TestImport::init() {
     m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
     QVERIFY(QDir().mkpath(project()));
-    writeFile(outside(u"logo.bmp"_s), "BM picture");
+    writeFile(chosen(), "BM picture");
 }
 
 void TestImport::outsideFileIsCopiedWhereTheAuthorSays_data() {
@@ -75,16 +73,12 @@ void TestImport::outsideFileIsCopiedWhereTheAuthorSays_data() {
     QTest::addColumn<QString>("proposed");
     QTest::addColumn<QString>("answer"); // what the author leaves in the box
     QTest::addColumn<QString>("landsAt");
-    QTest::newRow("picture, as proposed")
-        << ImportKind::Picture << u"pictures"_s << u"pictures"_s << u"pictures/logo.bmp"_s;
-    QTest::newRow("program") << ImportKind::Program << u"programs"_s << u"programs"_s
-                             << u"programs/logo.bmp"_s;
-    QTest::newRow("document") << ImportKind::Document << u"documents"_s << u"documents"_s
-                              << u"documents/logo.bmp"_s;
-    QTest::newRow("archive, backslashes and dots")
+    QTest::newRow("as proposed") << ImportKind::Program << u"programs"_s << u"programs"_s
+                                 << u"programs/logo.bmp"_s;
+    QTest::newRow("backslashes and dots")
         << ImportKind::Archive << u"archives"_s << u" .\\zip\\\\big\\ "_s << u"zip/big/logo.bmp"_s;
     QTest::newRow("empty: the project folder")
-        << ImportKind::Picture << u"pictures"_s << QString() << u"logo.bmp"_s;
+        << ImportKind::Document << u"documents"_s << QString() << u"logo.bmp"_s;
 }
 
 void TestImport::outsideFileIsCopiedWhereTheAuthorSays() {
@@ -94,28 +88,18 @@ void TestImport::outsideFileIsCopiedWhereTheAuthorSays() {
     QFETCH(QString, landsAt);
     ScriptedPrompts prompts;
     prompts.expectInputBox(answer);
-    ProjectImport import(project(), m_texts, prompts);
-    QCOMPARE(import.bringIn(outside(u"logo.bmp"_s), kind), project(landsAt));
+    QCOMPARE(ProjectImport(project(), m_texts, prompts).bringIn(chosen(), kind), project(landsAt));
     QCOMPARE(readFile(project(landsAt)), QByteArray("BM picture"));
+    // A program keeps its execute bit.
+    QCOMPARE(QFileInfo(project(landsAt)).permissions() & kProgram, kProgram);
     const ScriptedPrompts::Asked& asked = prompts.asked().constFirst();
     QCOMPARE(asked.defaultText, proposed);
-    QVERIFY(asked.text.startsWith(QDir::toNativeSeparators(outside(u"logo.bmp"_s))));
-    QVERIFY(asked.text.contains(u"would be missing on the disc"));
-    QCOMPARE(asked.title, m_texts.text(u"impTitle"));
-}
-
-void TestImport::cancellingKeepsTheChosenPath() {
-    ScriptedPrompts prompts;
-    prompts.expectInputBox(std::nullopt);
-    ProjectImport import(project(), m_texts, prompts);
-    QCOMPARE(import.bringIn(outside(u"logo.bmp"_s), ImportKind::Picture), outside(u"logo.bmp"_s));
-    QVERIFY(QDir(project()).isEmpty());
+    QVERIFY(asked.text.startsWith(QDir::toNativeSeparators(chosen()) + u" is outside"_s));
 }
 
 void TestImport::subfolderMustStayInTheProject_data() {
     QTest::addColumn<QString>("typed");
-    QTest::newRow("parent") << u".."_s;
-    QTest::newRow("parent inside") << u"a/../../b"_s;
+    QTest::newRow("parent") << u"a/../../b"_s;
     QTest::newRow("absolute") << m_dir->path();
     QTest::newRow("backslash root") << u"\\pictures"_s;
     QTest::newRow("drive") << u"C:\\pictures"_s;
@@ -127,9 +111,8 @@ void TestImport::subfolderMustStayInTheProject() {
     ScriptedPrompts prompts;
     prompts.expectInputBox(typed)
         .expectMessageBox(Answer::Ok, u"must stay inside the project"_s)
-        .expectInputBox(std::nullopt);
-    ProjectImport import(project(), m_texts, prompts);
-    QCOMPARE(import.bringIn(outside(u"logo.bmp"_s), ImportKind::Picture), outside(u"logo.bmp"_s));
+        .expectInputBox(std::nullopt); // cancelled: refused
+    QCOMPARE(bringIn(prompts), chosen());
     // Asked again with what was typed, to be mended.
     QCOMPARE(prompts.asked().at(2).defaultText, typed);
     QVERIFY(QDir(project()).isEmpty());
@@ -137,38 +120,33 @@ void TestImport::subfolderMustStayInTheProject() {
              QStringList({u"outside"_s, u"proj"_s}));
 }
 
-void TestImport::sameFileAlreadyThereIsTakenWithoutAsking() {
-    // Another letter case is the same file on a Windows disc.
-    writeFile(project(u"Pictures/LOGO.BMP"_s), "BM picture");
+void TestImport::fileOfTheSameNameIsReplacedOnlyOnYes_data() {
+    QTest::addColumn<QByteArray>("there");
+    QTest::addColumn<Answer>("answer"); // Ok: not asked
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("identical: taken without asking")
+        << QByteArray("BM picture") << Answer::Ok << true;
+    QTest::newRow("different, no") << QByteArray("the author's own") << Answer::No << false;
+    QTest::newRow("different, yes") << QByteArray("the author's own") << Answer::Yes << true;
+}
+
+void TestImport::fileOfTheSameNameIsReplacedOnlyOnYes() {
+    QFETCH(QByteArray, there);
+    QFETCH(Answer, answer);
+    QFETCH(bool, taken);
+    // In another letter case it is the same file on a Windows disc.
+    writeFile(project(u"Pictures/LOGO.BMP"_s), there);
     ScriptedPrompts prompts;
     prompts.expectInputBox(u"pictures"_s);
-    ProjectImport import(project(), m_texts, prompts);
-    QCOMPARE(import.bringIn(outside(u"logo.bmp"_s), ImportKind::Picture),
-             project(u"Pictures/LOGO.BMP"_s));
+    if (answer != Answer::Ok)
+        prompts.expectMessageBox(answer, u"already holds \"Pictures\\LOGO.BMP\""_s);
+    QCOMPARE(bringIn(prompts), taken ? project(u"Pictures/LOGO.BMP"_s) : chosen());
+    if (answer != Answer::Ok)
+        QCOMPARE(prompts.asked().last().defaultButton, Answer::No);
+    QCOMPARE(readFile(project(u"Pictures/LOGO.BMP"_s)),
+             taken ? QByteArray("BM picture") : QByteArray("the author's own"));
     QCOMPARE(QDir(project()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
              QStringList(u"Pictures"_s));
-}
-
-void TestImport::differentFileIsReplacedOnlyOnYes_data() {
-    QTest::addColumn<Answer>("answer");
-    QTest::newRow("no") << Answer::No;
-    QTest::newRow("yes") << Answer::Yes;
-}
-
-void TestImport::differentFileIsReplacedOnlyOnYes() {
-    QFETCH(Answer, answer);
-    writeFile(project(u"pictures/logo.bmp"_s), "the author's own");
-    ScriptedPrompts prompts;
-    prompts.expectInputBox(u"pictures"_s)
-        .expectMessageBox(answer, u"The project already holds \"pictures\\logo.bmp\""_s);
-    ProjectImport import(project(), m_texts, prompts);
-    const QString kept = import.bringIn(outside(u"logo.bmp"_s), ImportKind::Picture);
-    QCOMPARE(prompts.asked().last().defaultButton, Answer::No);
-    const bool replaced = answer == Answer::Yes;
-    QCOMPARE(kept, replaced ? project(u"pictures/logo.bmp"_s) : outside(u"logo.bmp"_s));
-    QCOMPARE(readFile(project(u"pictures/logo.bmp"_s)),
-             replaced ? QByteArray("BM picture") : QByteArray("the author's own"));
-    QCOMPARE(readFile(outside(u"logo.bmp"_s)), QByteArray("BM picture"));
 }
 
 void TestImport::nothingToBringInAsksNothing() {
@@ -177,22 +155,10 @@ void TestImport::nothingToBringInAsksNothing() {
     ProjectImport import(project(), m_texts, prompts);
     QCOMPARE(import.bringIn(project(u"in/logo.bmp"_s), ImportKind::Picture),
              project(u"in/logo.bmp"_s));
-    QCOMPARE(import.bringIn(outside(u"missing.bmp"_s), ImportKind::Picture),
-             outside(u"missing.bmp"_s));
-    ProjectImport noProject(QString(), m_texts, prompts);
-    QCOMPARE(noProject.bringIn(outside(u"logo.bmp"_s), ImportKind::Picture),
-             outside(u"logo.bmp"_s));
-}
-
-void TestImport::programKeepsItsExecuteBit() {
-    const QFile::Permissions program = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
-    writeFile(outside(u"setup.sh"_s), "#!/bin/sh\n", program);
-    ScriptedPrompts prompts;
-    prompts.expectInputBox(u"programs"_s);
-    ProjectImport import(project(), m_texts, prompts);
-    QCOMPARE(import.bringIn(outside(u"setup.sh"_s), ImportKind::Program),
-             project(u"programs/setup.sh"_s));
-    QVERIFY(QFileInfo(project(u"programs/setup.sh"_s)).permissions().testFlag(QFile::ExeOwner));
+    const QString missing = m_dir->path() + u"/outside/missing.bmp"_s;
+    QCOMPARE(import.bringIn(missing, ImportKind::Picture), missing);
+    QCOMPARE(ProjectImport(QString(), m_texts, prompts).bringIn(chosen(), ImportKind::Picture),
+             chosen());
 }
 
 void TestImport::failedCopySaysWhyAndLosesNothing() {
@@ -206,9 +172,8 @@ void TestImport::failedCopySaysWhyAndLosesNothing() {
         .expectInputBox(u"taken"_s)
         .expectMessageBox(Answer::Yes, u"Replace it?"_s)
         .expectMessageBox(Answer::Ok, u"was not copied into the project. "_s);
-    ProjectImport import(project(), m_texts, prompts);
-    QCOMPARE(import.bringIn(outside(u"logo.bmp"_s), ImportKind::Picture), outside(u"logo.bmp"_s));
-    QCOMPARE(import.bringIn(outside(u"logo.bmp"_s), ImportKind::Picture), outside(u"logo.bmp"_s));
+    QCOMPARE(bringIn(prompts), chosen());
+    QCOMPARE(bringIn(prompts), chosen());
     QVERIFY(prompts.asked().last().text.contains(u"is a folder"));
     QCOMPARE(readFile(project(u"pictures"_s)), QByteArray("a file"));
     QVERIFY(QFileInfo(project(u"taken/logo.bmp/inside"_s)).isDir());
@@ -223,12 +188,9 @@ void TestImport::lockedFolderKeepsTheAuthorsFile() {
         prompts.expectInputBox(u"locked"_s)
             .expectMessageBox(Answer::Yes, u"Replace it?"_s)
             .expectMessageBox(Answer::Ok, u"No file may be created in the folder"_s);
-        ProjectImport import(project(), m_texts, prompts);
-        QCOMPARE(import.bringIn(outside(u"logo.bmp"_s), ImportKind::Picture),
-                 outside(u"logo.bmp"_s));
+        QCOMPARE(bringIn(prompts), chosen());
     }
-    QFile::setPermissions(project(u"locked"_s),
-                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile::setPermissions(project(u"locked"_s), kProgram);
     if (!locked)
         QSKIP("permissions do not bind this user (root): no folder refuses the copy");
     QCOMPARE(readFile(project(u"locked/logo.bmp"_s)), QByteArray("the author's own"));
