@@ -35,7 +35,7 @@ private slots:
     void picturePathIsRelativeWithBackslashes();
     void outsideFileIsCopiedIntoItsKindsFolder_data();
     void outsideFileIsCopiedIntoItsKindsFolder();
-    void refusedCopyKeepsTheAbsolutePath();
+    void fileOutsideTheProjectKeepsItsAbsolutePath();
     void cancelledPickerChangesNothing();
     void internetFromInstallThenExtraFillsTheExtraCommand();
     void internetFromInstallFillsTheInstallCommand();
@@ -202,18 +202,14 @@ void TestPickers::outsideFileIsCopiedIntoItsKindsFolder() {
         QCOMPARE(text(m_panel, expected.section(u'=', 0, 0)), expected.section(u'=', 1));
 }
 
-void TestPickers::refusedCopyKeepsTheAbsolutePath() {
-    const QString outside = writeOutside(u"refused.exe"_s);
-    m_prompts->expectOpenFile(outside)
-        .expectInputBox(std::nullopt)
-        .expectOpenFile(outside)
-        .expectInputBox(std::nullopt);
+void TestPickers::fileOutsideTheProjectKeepsItsAbsolutePath() {
+    const QString outside = m_dir.path() + u"/elsewhere/tool.exe"_s;
+    m_prompts->expectOpenFile(outside).expectOpenFile(outside);
     QVERIFY(click(m_panel, u"Command11"_s));
-    QCOMPARE(text(m_panel, u"Text13"_s), u"refused.exe"_s);
+    QCOMPARE(text(m_panel, u"Text13"_s), u"tool.exe"_s);
     QCOMPARE(text(m_panel, u"Text14"_s), QDir::toNativeSeparators(m_dir.path() + u"/elsewhere/"_s));
     QVERIFY(click(m_panel, u"Command14"_s));
     QCOMPARE(text(m_panel, u"Text16"_s), QDir::toNativeSeparators(outside));
-    QVERIFY(!QFileInfo::exists(inProject(u"programs/refused.exe"_s)));
     // The split itself: a stored path that does not end with the file name
     // gives no folder rather than a cut-off one.
     QCOMPARE(pickedFields(RecordPicker::InstallProgram, u"a\\b.exe"_s, u"c.exe"_s).at(1).second,
