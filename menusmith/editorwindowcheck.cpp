@@ -3,6 +3,7 @@
 
 #include "checkwindow.h"
 #include "databasepanel.h"
+#include "findingfield.h"
 
 #include <checkreport.h>
 #include <checktexts.h>
@@ -15,28 +16,6 @@
 #include <QLineEdit>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-// The panel that edits a general setting or the categories, by tag.
-std::optional<EditorWindow::Panel> panelOf(const QString& field) {
-    if (field == u"[TITL]" || field == u"[INTR]" || field == u"[ABOU]")
-        return EditorWindow::Panel::Text;
-    if (field == u"[ICON]" || field.startsWith(u"[IC"))
-        return EditorWindow::Panel::Icons;
-    if (field == u"[CATE]" || field == u"[CATG]")
-        return EditorWindow::Panel::Categories;
-    return std::nullopt;
-}
-
-// The window's size, its controls and its background: the designer holds them.
-// Other findings name a tag, a line ("line 12") or a file ("logo.bmp").
-bool isLayoutField(const QString& field) {
-    return field == u"[BKGR]" || (!field.isEmpty() && !field.startsWith(u'[') &&
-                                  !field.startsWith(u"line") && !field.contains(u'.'));
-}
-
-} // namespace
 
 // Compared as the file would read back, so that only a change of content
 // counts, never the form of the lines.
@@ -92,15 +71,31 @@ void EditorWindow::showFindings(const QList<Finding>& findings) {
 }
 
 void EditorWindow::showFinding(const Finding& finding) {
-    if (finding.appIndex >= 0) {
+    // A record half-edited stays open: the author finishes it first.
+    if (m_database->isEditing()) {
         selectPanel(Panel::Database);
-        m_database->showRecord(finding.appIndex);
-    } else if (const auto panel = panelOf(finding.field)) {
-        selectPanel(*panel);
-    } else if (isLayoutField(finding.field)) {
-        openDesigner();
+    } else if (finding.appIndex >= 0) {
+        selectPanel(Panel::Database);
+        m_database->editRecord(finding.appIndex);
     } else {
-        selectPanel(Panel::File);
+        switch (findingField(m_texts, finding.field).holder) {
+        case FindingField::Holder::TextPanel:
+            selectPanel(Panel::Text);
+            break;
+        case FindingField::Holder::IconsPanel:
+            selectPanel(Panel::Icons);
+            break;
+        case FindingField::Holder::CategoriesPanel:
+            selectPanel(Panel::Categories);
+            break;
+        case FindingField::Holder::Designer:
+            openDesigner();
+            break;
+        case FindingField::Holder::Record:
+        case FindingField::Holder::File:
+            selectPanel(Panel::File);
+            break;
+        }
     }
     activateWindow();
 }

@@ -2,6 +2,7 @@
 
 #include "editorstate.h"
 #include "filedialogs.h"
+#include "projectimport.h"
 #include "settingbox.h"
 #include "uitexts.h"
 
@@ -68,5 +69,6 @@ void IconsPanel::pick(Field field) {
     if (!showOpenDialog(m_prompts, results, m_texts.text(u"txtSelectIcon"),
                         m_texts.filter(u"filterIcon"), m_state.projectFolder))
         return;
-    m_boxes[field]->setText(storedPath(m_state.projectFolder, results.dialogPath));
+    ProjectImport import(m_state.projectFolder, m_texts, m_prompts);
+    m_boxes[field]->setText(import.storedPathOf(results.dialogPath, ImportKind::Picture));
 }

@@ -343,6 +343,102 @@
         <source></source>
         <translation>Note</translation>
     </message>
+    <message id="smith.fldTitle">
+        <source></source>
+        <translation>Title</translation>
+    </message>
+    <message id="smith.fldWindowIcon">
+        <source></source>
+        <translation>Window icon</translation>
+    </message>
+    <message id="smith.fldInstallPicture">
+        <source></source>
+        <translation>Install button picture</translation>
+    </message>
+    <message id="smith.fldInstallPressed">
+        <source></source>
+        <translation>Install button picture, pressed</translation>
+    </message>
+    <message id="smith.fldExtraPicture">
+        <source></source>
+        <translation>Extra button picture</translation>
+    </message>
+    <message id="smith.fldExtraPressed">
+        <source></source>
+        <translation>Extra button picture, pressed</translation>
+    </message>
+    <message id="smith.fldIntro">
+        <source></source>
+        <translation>Introduction</translation>
+    </message>
+    <message id="smith.fldAbout">
+        <source></source>
+        <translation>About box text</translation>
+    </message>
+    <message id="smith.fldLanguage">
+        <source></source>
+        <translation>Menu language</translation>
+    </message>
+    <message id="smith.fldCodePage">
+        <source></source>
+        <translation>Encoding of config.ini</translation>
+    </message>
+    <message id="smith.fldCategoriesOn">
+        <source></source>
+        <translation>Categories on</translation>
+    </message>
+    <message id="smith.fldCategoryList">
+        <source></source>
+        <translation>Category list</translation>
+    </message>
+    <message id="smith.fldName">
+        <source></source>
+        <translation>Name</translation>
+    </message>
+    <message id="smith.fldDescription">
+        <source></source>
+        <translation>Description</translation>
+    </message>
+    <message id="smith.fldPicture">
+        <source></source>
+        <translation>Picture</translation>
+    </message>
+    <message id="smith.fldInstallCaption">
+        <source></source>
+        <translation>Install button text</translation>
+    </message>
+    <message id="smith.fldInstallCommand">
+        <source></source>
+        <translation>Install command</translation>
+    </message>
+    <message id="smith.fldFolder">
+        <source></source>
+        <translation>Folder</translation>
+    </message>
+    <message id="smith.fldExtraCaption">
+        <source></source>
+        <translation>Extra button text</translation>
+    </message>
+    <message id="smith.fldExtraCommand">
+        <source></source>
+        <translation>Extra command</translation>
+    </message>
+    <message id="smith.fldCategory">
+        <source></source>
+        <translation>Category</translation>
+    </message>
+    <message id="smith.fldBackground">
+        <source></source>
+        <translation>Background picture</translation>
+    </message>
+    <message id="smith.fldSplash">
+        <source></source>
+        <translation>Splash picture</translation>
+    </message>
+    <message id="smith.fldLine">
+        <source></source>
+        <translation>Line %1</translation>
+    </message>
     <message id="smith.txtCheckSaveFirst">
         <source></source>
         <translation>The project has unsaved changes and the check reads the saved config.ini. Save first?</translation>
@@ -758,6 +854,30 @@
     <message id="smith.tipMoveDown">
         <source></source>
         <translation>Move down</translation>
+    </message>
+    <message id="smith.impTitle">
+        <source></source>
+        <translation>Copy into the project</translation>
+    </message>
+    <message id="smith.impAsk">
+        <source></source>
+        <translation>%1 is outside the project folder and would be missing on the disc. Copy it into the project, into this subfolder (empty for the project folder itself):</translation>
+    </message>
+    <message id="smith.impBadFolder">
+        <source></source>
+        <translation>The subfolder &quot;%1&quot; must stay inside the project: no &quot;..&quot;, no full path and none of the characters : * ? &quot; &lt; &gt; |</translation>
+    </message>
+    <message id="smith.impReplace">
+        <source></source>
+        <translation>The project already holds &quot;%1&quot;, which differs from the chosen file. Replace it?</translation>
+    </message>
+    <message id="smith.impFolderFailed">
+        <source></source>
+        <translation>The folder &quot;%1&quot; cannot be made: the file was not copied.</translation>
+    </message>
+    <message id="smith.impCopyFailed">
+        <source></source>
+        <translation>%1 was not copied into the project. %2</translation>
     </message>
     <message id="check.missing-file">
         <source></source>

@@ -343,6 +343,102 @@
         <source></source>
         <translation>Informazione</translation>
     </message>
+    <message id="smith.fldTitle">
+        <source></source>
+        <translation>Titolo</translation>
+    </message>
+    <message id="smith.fldWindowIcon">
+        <source></source>
+        <translation>Icona della finestra</translation>
+    </message>
+    <message id="smith.fldInstallPicture">
+        <source></source>
+        <translation>Icona del pulsante INSTALLA</translation>
+    </message>
+    <message id="smith.fldInstallPressed">
+        <source></source>
+        <translation>Icona del pulsante INSTALLA premuto</translation>
+    </message>
+    <message id="smith.fldExtraPicture">
+        <source></source>
+        <translation>Icona del pulsante EXTRA</translation>
+    </message>
+    <message id="smith.fldExtraPressed">
+        <source></source>
+        <translation>Icona del pulsante EXTRA premuto</translation>
+    </message>
+    <message id="smith.fldIntro">
+        <source></source>
+        <translation>Introduzione</translation>
+    </message>
+    <message id="smith.fldAbout">
+        <source></source>
+        <translation>Testo nell&apos;about box</translation>
+    </message>
+    <message id="smith.fldLanguage">
+        <source></source>
+        <translation>Lingua del menu</translation>
+    </message>
+    <message id="smith.fldCodePage">
+        <source></source>
+        <translation>Codifica di config.ini</translation>
+    </message>
+    <message id="smith.fldCategoriesOn">
+        <source></source>
+        <translation>Abilitazione categorie</translation>
+    </message>
+    <message id="smith.fldCategoryList">
+        <source></source>
+        <translation>Elenco delle categorie</translation>
+    </message>
+    <message id="smith.fldName">
+        <source></source>
+        <translation>Nome</translation>
+    </message>
+    <message id="smith.fldDescription">
+        <source></source>
+        <translation>Descrizione</translation>
+    </message>
+    <message id="smith.fldPicture">
+        <source></source>
+        <translation>Immagine</translation>
+    </message>
+    <message id="smith.fldInstallCaption">
+        <source></source>
+        <translation>Testo del pulsante di installazione</translation>
+    </message>
+    <message id="smith.fldInstallCommand">
+        <source></source>
+        <translation>Comando di installazione</translation>
+    </message>
+    <message id="smith.fldFolder">
+        <source></source>
+        <translation>Cartella</translation>
+    </message>
+    <message id="smith.fldExtraCaption">
+        <source></source>
+        <translation>Testo del pulsante extra</translation>
+    </message>
+    <message id="smith.fldExtraCommand">
+        <source></source>
+        <translation>Comando extra</translation>
+    </message>
+    <message id="smith.fldCategory">
+        <source></source>
+        <translation>Categoria</translation>
+    </message>
+    <message id="smith.fldBackground">
+        <source></source>
+        <translation>Immagine di sfondo</translation>
+    </message>
+    <message id="smith.fldSplash">
+        <source></source>
+        <translation>Immagine di avvio</translation>
+    </message>
+    <message id="smith.fldLine">
+        <source></source>
+        <translation>Riga %1</translation>
+    </message>
     <message id="smith.txtCheckSaveFirst">
         <source></source>
         <translation>Il progetto ha modifiche non salvate e la verifica legge il config.ini salvato. Salvare prima?</translation>
@@ -758,6 +854,30 @@
     <message id="smith.tipMoveDown">
         <source></source>
         <translation>Sposta giù</translation>
+    </message>
+    <message id="smith.impTitle">
+        <source></source>
+        <translation>Copia nel progetto</translation>
+    </message>
+    <message id="smith.impAsk">
+        <source></source>
+        <translation>%1 è fuori dalla cartella del progetto e mancherebbe sul disco. Copiarlo nel progetto, in questa sottocartella (vuota per la cartella del progetto stessa):</translation>
+    </message>
+    <message id="smith.impBadFolder">
+        <source></source>
+        <translation>La sottocartella &quot;%1&quot; deve stare dentro il progetto: niente &quot;..&quot;, niente percorsi completi né i caratteri : * ? &quot; &lt; &gt; |</translation>
+    </message>
+    <message id="smith.impReplace">
+        <source></source>
+        <translation>Nel progetto c&apos;è già &quot;%1&quot;, diverso dal file scelto. Sostituirlo?</translation>
+    </message>
+    <message id="smith.impFolderFailed">
+        <source></source>
+        <translation>Non si può creare la cartella &quot;%1&quot;: il file non è stato copiato.</translation>
+    </message>
+    <message id="smith.impCopyFailed">
+        <source></source>
+        <translation>%1 non è stato copiato nel progetto. %2</translation>
     </message>
     <message id="check.missing-file">
         <source></source>

@@ -6,11 +6,12 @@
 #include <QWidget>
 
 class QLabel;
-class QTreeWidget;
+class QTableWidget;
 class UiTexts;
 
-// The findings of a disc check, one row each: severity, application, field,
-// reason. Double-clicking a row asks the editor to open what holds it.
+// The findings of a disc check, one row each: severity, application, field
+// (in words, its tag in the tooltip), reason (wrapped, whole). Double-clicking
+// a row asks the editor to open what holds it.
 class CheckWindow : public QWidget {
     Q_OBJECT
 
@@ -27,8 +28,10 @@ signals:
     void findingActivated(const Finding& finding);
 
 private:
+    void fitToFindings();
+
     const UiTexts& m_texts;
     QList<Finding> m_findings;
-    QLabel* m_summary = nullptr;   // LabelSummary
-    QTreeWidget* m_list = nullptr; // ListFindings
+    QLabel* m_summary = nullptr;    // LabelSummary
+    QTableWidget* m_list = nullptr; // ListFindings
 };

@@ -79,6 +79,10 @@ QString storedPath(const QString& projectFolder, const QString& absolutePath) {
     return QDir::toNativeSeparators(absolutePath);
 }
 
+bool liesInFolder(const QString& projectFolder, const QString& path) {
+    return QDir::isRelativePath(path) || below(projectFolder, path).has_value();
+}
+
 QString storedFolder(const QString& projectFolder, const QString& absoluteFolder) {
     if (absoluteFolder.isEmpty())
         return {};

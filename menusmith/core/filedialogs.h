@@ -35,3 +35,7 @@ QString storedPath(const QString& projectFolder, const QString& absolutePath);
 // The same for a folder: relative with a final "\", "" for the project folder
 // itself, an absolute folder with its final separator.
 QString storedFolder(const QString& projectFolder, const QString& absoluteFolder);
+
+// True when path lies in projectFolder or below it, or is relative (and so
+// taken as relative to it): what storedPath turns into a relative path.
+bool liesInFolder(const QString& projectFolder, const QString& path);

@@ -9,6 +9,7 @@
 #include "fitscrollarea.h"
 #include "modificatorplacement.h"
 #include "pictureloader.h"
+#include "projectimport.h"
 #include "prompts.h"
 #include "topmost.h"
 #include "uitexts.h"
@@ -330,7 +331,8 @@ void ModificatorWindow::chooseBackground() {
                              Prompts::Icon::Exclamation, Prompts::Answer::Ok);
         return;
     }
-    const QString stored = storedPath(m_state.projectFolder, results.dialogPath);
+    ProjectImport import(m_state.projectFolder, m_texts, m_prompts);
+    const QString stored = import.storedPathOf(results.dialogPath, ImportKind::Picture);
     m_background->setText(stored);
     m_designer.face()->applyLayoutLine({LayoutObjectId::Background, LayoutProperty::Picture},
                                        stored);

@@ -144,6 +144,13 @@ void DatabasePanel::showRecord(int row) {
     selectRecord(row);
 }
 
+void DatabasePanel::editRecord(int row) {
+    if (isEditing() || row < 0 || row >= m_records.size())
+        return;
+    showRecord(row);
+    modifyRecord();
+}
+
 void DatabasePanel::selectRecord(int row) {
     m_state.currentRecord = row;
     showCurrentRecord();

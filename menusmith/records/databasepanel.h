@@ -40,6 +40,10 @@ public:
 
     // Makes record row current and shows it, as a click on its name does.
     void showRecord(int row);
+    // Opens the record editor on record row, as a click on its name and Modify
+    // do. Nothing happens while a record is being edited or for a row that
+    // does not exist.
+    void editRecord(int row);
 
     // The buttons and the record editor, for the main window and for tests.
     RecordEditor* recordEditor() const { return m_editor; }

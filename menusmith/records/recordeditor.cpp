@@ -6,6 +6,7 @@
 
 #include <editorstate.h>
 #include <filedialogs.h>
+#include <projectimport.h>
 #include <uitexts.h>
 
 #include <QComboBox>
@@ -271,6 +272,8 @@ void RecordEditor::pick(RecordPicker picker) {
     if (!showOpenDialog(m_prompts, results, m_texts.text(dialog.titleKey),
                         m_texts.filter(dialog.filterKey), m_state.projectFolder))
         return;
+    ProjectImport import(m_state.projectFolder, m_texts, m_prompts);
+    setDialogResults(results, import.bringIn(results.dialogPath, dialog.kind));
     const QString stored = storedPath(m_state.projectFolder, results.dialogPath);
     for (const auto& [fieldName, value] : pickedFields(picker, stored, results.dialogFileName)) {
         if (QLineEdit* target = field(fieldName))

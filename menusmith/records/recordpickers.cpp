@@ -16,19 +16,19 @@ QString folderOf(const QString& storedPath, const QString& fileName) {
 RecordPickerDialog pickerDialog(RecordPicker picker) {
     switch (picker) {
     case RecordPicker::Picture:
-        return {u"Command12"_s, u"txtSelectImage"_s, u"filterImage"_s};
+        return {u"Command12"_s, u"txtSelectImage"_s, u"filterImage"_s, ImportKind::Picture};
     case RecordPicker::InstallProgram:
-        return {u"Command11"_s, u"txtSelectExecute"_s, u"filterProgram"_s};
+        return {u"Command11"_s, u"txtSelectExecute"_s, u"filterProgram"_s, ImportKind::Program};
     case RecordPicker::InstallZip:
-        return {u"Command23"_s, u"txtSelectZip"_s, u"filterZip"_s};
+        return {u"Command23"_s, u"txtSelectZip"_s, u"filterZip"_s, ImportKind::Archive};
     case RecordPicker::InstallDocument:
-        return {u"Command26"_s, u"txtSelectExecute"_s, u"filterAnyFile"_s};
+        return {u"Command26"_s, u"txtSelectExecute"_s, u"filterAnyFile"_s, ImportKind::Document};
     case RecordPicker::ExtraProgram:
-        return {u"Command14"_s, u"txtExtraExecute"_s, u"filterProgram"_s};
+        return {u"Command14"_s, u"txtExtraExecute"_s, u"filterProgram"_s, ImportKind::Program};
     case RecordPicker::ExtraZip:
-        return {u"Command24"_s, u"txtSelectZip"_s, u"filterZip"_s};
+        return {u"Command24"_s, u"txtSelectZip"_s, u"filterZip"_s, ImportKind::Archive};
     case RecordPicker::ExtraDocument:
-        return {u"Command27"_s, u"txtExtraExecute"_s, u"filterAnyFile"_s};
+        return {u"Command27"_s, u"txtExtraExecute"_s, u"filterAnyFile"_s, ImportKind::Document};
     }
     return {};
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <importkind.h>
+
 #include <QList>
 #include <QString>
 #include <QStringView>
@@ -22,6 +24,7 @@ struct RecordPickerDialog {
     QString buttonName; // the picker button's control name
     QString titleKey;   // text key of the dialog title
     QString filterKey;  // filter key of its type list
+    ImportKind kind;    // what the file is, should it come from outside the project
 };
 
 RecordPickerDialog pickerDialog(RecordPicker picker);

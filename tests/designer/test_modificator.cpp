@@ -686,10 +686,11 @@ void TestModificator::backgroundOutsideTheProjectKeepsItsFullPath() {
     QTemporaryDir elsewhere;
     const QString picture = writePicture(elsewhere.filePath(u"far.bmp"_s), {8, 8}, Qt::blue);
     openDesigner();
-    m_script->expectOpenFile(picture);
+    m_script->expectOpenFile(picture).expectInputBox(std::nullopt); // copy refused
     click("Command15");
     // Not cut down to a name that would point into the project folder.
-    QCOMPARE(modificator().findChild<QLineEdit*>(u"Text2"_s)->text(), QDir::toNativeSeparators(picture));
+    QCOMPARE(modificator().findChild<QLineEdit*>(u"Text2"_s)->text(),
+             QDir::toNativeSeparators(picture));
     QCOMPARE(face().picture(FacePicture::Background).size(), QSize(8, 8));
 }
 

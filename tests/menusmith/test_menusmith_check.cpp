@@ -1,11 +1,14 @@
 // "Check disc" in the Project menu: the saved file is checked, the findings
 // are listed, and a double-click opens what holds the finding.
 #include "checkwindow.h"
+#include "databasepanel.h"
 #include "editorfixture.h"
+#include "layoutdesigner.h"
 
 #include <QAction>
 #include <QLineEdit>
-#include <QTreeWidget>
+#include <QPushButton>
+#include <QTableWidget>
 
 using namespace Qt::StringLiterals;
 
@@ -48,17 +51,93 @@ private slots:
         QCOMPARE(findings.size(), 1);
         QCOMPARE(findings.first().code, u"missing-file"_s);
         QVERIFY(findings.first().message.contains(u"is not on the disc"));
-        auto* list = report->findChild<QTreeWidget*>(u"ListFindings"_s);
-        QCOMPARE(list->topLevelItemCount(), 1);
+        auto* list = report->findChild<QTableWidget*>(u"ListFindings"_s);
+        QCOMPARE(list->rowCount(), 1);
 
-        emit list->itemDoubleClicked(list->topLevelItem(0), 0);
+        emit list->cellDoubleClicked(0, 0);
         QCOMPARE(f.window->currentPanel(), EditorWindow::Panel::Database);
         QCOMPARE(f.window->state().currentRecord, 1);
+        QVERIFY(f.window->databasePanel()->isEditing());
+        QCOMPARE(f.child<QLineEdit>(u"Text11"_s)->text(), u"gone.bmp"_s);
 
+        // The record being edited stays open until the author is done with it.
         Finding title;
         title.field = u"[TITL]"_s;
         f.window->showFinding(title);
+        QCOMPARE(f.window->currentPanel(), EditorWindow::Panel::Database);
+        QVERIFY(f.window->databasePanel()->isEditing());
+        f.child<QPushButton>(u"Command99"_s)->click();
+        f.window->showFinding(title);
         QCOMPARE(f.window->currentPanel(), EditorWindow::Panel::Text);
+    }
+
+    void eachFieldIsNamedAndOpensItsPlace_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("appIndex");
+        QTest::addColumn<QString>("words");
+        QTest::addColumn<QString>("opens"); // a panel, or the designer
+        QTest::newRow("install command")
+            << u"[COMM]"_s << 0 << u"Install command"_s << u"Database"_s;
+        QTest::newRow("icon") << u"[ICON]"_s << -1 << u"Window icon"_s << u"Icons"_s;
+        QTest::newRow("category list")
+            << u"[CATG]"_s << -1 << u"Category list"_s << u"Categories"_s;
+        QTest::newRow("menu language") << u"[LING]"_s << -1 << u"Menu language"_s << u"Text"_s;
+        QTest::newRow("control") << u"Command1"_s << -1 << u"Push-button 1"_s << u"designer"_s;
+        QTest::newRow("layout tag") << u"[PI9W]"_s << -1 << u"Logo Image"_s << u"designer"_s;
+        QTest::newRow("background")
+            << u"[BKGR]"_s << -1 << u"Background picture"_s << u"designer"_s;
+        QTest::newRow("line") << u"line 12"_s << -1 << u"Line 12"_s << u"File"_s;
+        QTest::newRow("fixed picture") << u"splash.bmp"_s << -1 << u"Splash picture"_s << u"File"_s;
+        QTest::newRow("nothing known") << u"odd"_s << -1 << u"odd"_s << u"File"_s;
+    }
+    void eachFieldIsNamedAndOpensItsPlace() {
+        QFETCH(QString, field);
+        QFETCH(int, appIndex);
+        QFETCH(QString, words);
+        QFETCH(QString, opens);
+        EditorFixture f(u"EN"_s);
+        openSaved(f);
+        f.window->selectPanel(EditorWindow::Panel::Categories);
+        Finding finding;
+        finding.field = field;
+        finding.appIndex = appIndex;
+        finding.message = u"why"_s;
+        CheckWindow report(f.window->texts());
+        report.setFindings({finding}, {});
+        const QTableWidgetItem* cell =
+            report.findChild<QTableWidget*>(u"ListFindings"_s)->item(0, 2);
+        QCOMPARE(cell->text(), words);
+        QCOMPARE(cell->toolTip(), field);
+
+        f.window->showFinding(finding);
+        const bool designer = opens == u"designer";
+        QCOMPARE(f.window->designer()->isOpen(), designer);
+        if (!designer) {
+            const QStringList panels{u"File"_s, u"Text"_s, u"Icons"_s, u"Database"_s,
+                                     u"Categories"_s};
+            QCOMPARE(int(f.window->currentPanel()), panels.indexOf(opens));
+        }
+        QCOMPARE(f.window->databasePanel()->isEditing(), appIndex >= 0);
+    }
+
+    void reasonIsShownWhole() {
+        EditorFixture f(u"EN"_s);
+        Finding finding;
+        finding.field = u"[COMM]"_s;
+        finding.message = QString(u"a reason far longer than the column is wide, "_s).repeated(6);
+        CheckWindow report(f.window->texts());
+        report.setFindings({finding}, {});
+        report.resize(500, 300);
+        report.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&report));
+        auto* list = report.findChild<QTableWidget*>(u"ListFindings"_s);
+        const QRect cell = list->visualItemRect(list->item(0, 3));
+        const int width = list->columnWidth(3);
+        const QRect needed = list->fontMetrics().boundingRect(QRect(0, 0, width, 10000),
+                                                              Qt::TextWordWrap, finding.message);
+        QVERIFY2(needed.width() <= width && needed.height() <= cell.height(),
+                 qPrintable(QString::number(needed.height()) + u" > "_s +
+                            QString::number(cell.height())));
     }
 
     void unsavedChangesAreSavedFirst() {

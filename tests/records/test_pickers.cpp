@@ -9,6 +9,7 @@
 #include <uitexts.h>
 
 #include <QDir>
+#include <QFile>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -32,6 +33,8 @@ private slots:
     void installZipInTheProjectFolderGetsNoFolder();
     void documentsAndExtraProgramKeepTheirPrefixes();
     void picturePathIsRelativeWithBackslashes();
+    void outsideFileIsCopiedIntoItsKindsFolder_data();
+    void outsideFileIsCopiedIntoItsKindsFolder();
     void fileOutsideTheProjectKeepsItsAbsolutePath();
     void cancelledPickerChangesNothing();
     void internetFromInstallThenExtraFillsTheExtraCommand();
@@ -41,6 +44,8 @@ private slots:
 private:
     void openEditorOnFirstRecord();
     QString inProject(const QString& relative) const { return m_project + relative; }
+    // A file outside the project folder.
+    QString writeOutside(const QString& name);
 
     QTemporaryDir m_dir;
     QString m_project;
@@ -63,6 +68,14 @@ void TestPickers::init() {
     m_panel->setRecords({AppEntry{u"Game"_s, u"d"_s, u"NO"_s, u"INSTALLA"_s, u"old.exe"_s,
                                   u"old\\"_s, u"EXTRA"_s, u"old.txt"_s, u"n/a"_s}});
     openEditorOnFirstRecord();
+}
+
+QString TestPickers::writeOutside(const QString& name) {
+    const QString path = m_dir.path() + u"/elsewhere/"_s + name;
+    QDir().mkpath(m_dir.path() + u"/elsewhere"_s);
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    return path;
 }
 
 void TestPickers::cleanup() {
@@ -161,6 +174,32 @@ void TestPickers::picturePathIsRelativeWithBackslashes() {
     QVERIFY(click(m_panel, u"Command12"_s));
     QCOMPARE(text(m_panel, u"Text11"_s), u"setup\\shots\\game.bmp"_s);
     QCOMPARE(text(m_panel, u"Text13"_s), u"old.exe"_s);
+}
+
+void TestPickers::outsideFileIsCopiedIntoItsKindsFolder_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("proposed");
+    QTest::addColumn<QStringList>("fields"); // "TextN=value"
+    QTest::newRow("picture") << u"Command12"_s << u"shot.bmp"_s << u"pictures"_s
+                             << QStringList{u"Text11=pictures\\shot.bmp"_s};
+    QTest::newRow("install program") << u"Command11"_s << u"setup.exe"_s << u"programs"_s
+                                     << QStringList{u"Text13=setup.exe"_s, u"Text14=programs\\"_s};
+    QTest::newRow("extra zip") << u"Command24"_s << u"game.zip"_s << u"archives"_s
+                               << QStringList{u"Text16=[UNZIP]archives\\game.zip"_s};
+}
+
+void TestPickers::outsideFileIsCopiedIntoItsKindsFolder() {
+    QFETCH(QString, button);
+    QFETCH(QString, file);
+    QFETCH(QString, proposed);
+    QFETCH(QStringList, fields);
+    m_prompts->expectOpenFile(writeOutside(file)).expectInputBox(proposed);
+    QVERIFY(click(m_panel, button));
+    QCOMPARE(m_prompts->asked().last().defaultText, proposed);
+    QVERIFY(QFileInfo::exists(inProject(proposed + u'/' + file)));
+    for (const QString& expected : fields)
+        QCOMPARE(text(m_panel, expected.section(u'=', 0, 0)), expected.section(u'=', 1));
 }
 
 void TestPickers::fileOutsideTheProjectKeepsItsAbsolutePath() {

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "importkind.h"
+
+#include <QString>
+
+#include <optional>
+
+class Prompts;
+class UiTexts;
+
+// The subfolder first proposed for a kind of file: "pictures", "programs",
+// "documents" or "archives", the same in every language so that a project
+// keeps one layout whoever edits it.
+QString proposedSubfolder(ImportKind kind);
+
+// Brings a file from outside the project folder into it. A file outside the
+// project would be missing on the disc made from it, so whatever chooses an
+// outside file (the pickers) comes through here: one question offers to copy
+// it into a subfolder the author can change, and nothing in the project is
+// overwritten without asking.
+class ProjectImport {
+public:
+    // projectFolder is the folder of the open config.ini; empty for none.
+    ProjectImport(const QString& projectFolder, const UiTexts& texts, Prompts& prompts);
+
+    // The file the caller goes on with. Its place in the project when it was
+    // copied there, or when a file with the same name and content already lay
+    // where the author chose. chosenPath itself when it lies in the project
+    // already, when there is no project or no such file, and whenever the
+    // author refuses (cancels the question, keeps a different file of the same
+    // name) or the copy fails (after saying why): the check then reports it.
+    QString bringIn(const QString& chosenPath, ImportKind kind);
+
+    // What a picker stores for chosenPath: the file bringIn answers, relative
+    // to the project folder when it lies in it (storedPath).
+    QString storedPathOf(const QString& chosenPath, ImportKind kind);
+
+private:
+    // The subfolder chosen, "" for the project folder; nothing when cancelled.
+    std::optional<QString> askSubfolder(const QString& chosenPath, ImportKind kind);
+    QString copyInto(const QString& chosenPath, const QString& target);
+    void tell(const QString& text);
+
+    QString m_projectFolder;
+    const UiTexts& m_texts;
+    Prompts& m_prompts;
+};
