@@ -61,6 +61,9 @@ constexpr std::int32_t kPasswordBufferSize = 257;
 
 // Extended timestamp extra field: flags byte, then modification time (UTC).
 constexpr zip_uint16_t kExtraTimestamp = 0x5455;
+// The older Info-ZIP Unix extra field, as macOS's archiver writes it: access
+// time, then modification time (UTC); user and group follow in local headers.
+constexpr zip_uint16_t kExtraUnixTimes = 0x5855;
 
 void copyText(char* field, std::size_t size, std::string_view text) {
     std::memset(field, 0, size);
@@ -143,6 +146,34 @@ int writeAll(int fd, const char* data, std::size_t size) {
         size -= static_cast<std::size_t>(n);
     }
     return 0;
+}
+
+// The modification time of the Info-ZIP extra fields, exact and in UTC
+// where the DOS time that libzip reports has two-second steps in local time:
+// the extended timestamp when there is one, else the older Unix field.
+std::optional<std::time_t> unixTime(zip_t* za, zip_uint64_t index) {
+    const auto le32 = [](const zip_uint8_t* p) {
+        const std::uint32_t t = std::uint32_t{p[0]} | (std::uint32_t{p[1]} << 8) |
+                                (std::uint32_t{p[2]} << 16) | (std::uint32_t{p[3]} << 24);
+        return static_cast<std::time_t>(static_cast<std::int32_t>(t));
+    };
+    for (const zip_uint16_t id : {kExtraTimestamp, kExtraUnixTimes}) {
+        for (const zip_flags_t where : {ZIP_FL_CENTRAL, ZIP_FL_LOCAL}) {
+            zip_uint16_t length = 0;
+            const zip_uint8_t* data =
+                zip_file_extra_field_get_by_id(za, index, id, 0, &length, where);
+            if (data == nullptr) {
+                continue;
+            }
+            if (id == kExtraTimestamp && length >= 5 && (data[0] & 1) != 0) {
+                return le32(data + 1);
+            }
+            if (id == kExtraUnixTimes && length >= 8) {
+                return le32(data + 4);
+            }
+        }
+    }
+    return std::nullopt;
 }
 
 bool isFolderName(const std::string& name) {
@@ -435,7 +466,11 @@ private:
     unz::ReadAt reader() const;
     // The archive through a directory of its trustworthy entries only; the
     // others are reported.
-    ZipPtr openTrusted(const unz::CentralDirectory& directory, std::uint64_t size, int& error);
+    ZipPtr openTrusted(const unz::CentralDirectory& directory, int& error);
+    // The archive behind the prefix of a self-extracting archive, reported.
+    ZipPtr openPrefixed(const unz::CentralDirectory& directory, int& error);
+    // The archive seen from its own start, behind the prefix.
+    ZipPtr openBehindPrefix(int& error) const;
 
     // Tells the caller how far the pass has come; false when it asks to stop.
     bool progress(std::uint64_t bytesDone);
@@ -468,6 +503,8 @@ private:
     // The archive's bytes when it is read into memory; outlives the zip_t.
     std::unique_ptr<char[]> archiveData_;
     std::uint64_t archiveSize_ = 0;
+    // Bytes before the archive's own start, skipped by every read.
+    std::uint64_t prefix_ = 0;
     // The archive file when it is not in memory, for the engine's own reads.
     Fd archiveFd_;
     // The archive was opened through a rebuilt directory.
@@ -586,19 +623,8 @@ bool Pass::readMembers(zip_t* za, std::int32_t includeCount, const UnzNameList* 
             m.isLink = (mode & S_IFMT) == S_IFLNK;
         }
 
-        // The extended timestamp, when present, is exact and in UTC; the DOS
-        // time that libzip reports has two-second steps in local time.
-        for (const zip_flags_t where : {ZIP_FL_CENTRAL, ZIP_FL_LOCAL}) {
-            zip_uint16_t length = 0;
-            const zip_uint8_t* data =
-                zip_file_extra_field_get_by_id(za, m.index, kExtraTimestamp, 0, &length, where);
-            if (data != nullptr && length >= 5 && (data[0] & 1) != 0) {
-                const std::uint32_t t = std::uint32_t{data[1]} | (std::uint32_t{data[2]} << 8) |
-                                        (std::uint32_t{data[3]} << 16) |
-                                        (std::uint32_t{data[4]} << 24);
-                m.mtime = static_cast<std::time_t>(static_cast<std::int32_t>(t));
-                break;
-            }
+        if (const std::optional<std::time_t> t = unixTime(za, m.index)) {
+            m.mtime = *t;
         }
         members_.push_back(std::move(m));
     }
@@ -1167,8 +1193,12 @@ ZipPtr Pass::reopen() const {
     static std::mutex opening;
     const std::lock_guard lock(opening);
     int error = 0;
-    return archiveData_ ? openInMemory(archiveData_.get(), archiveSize_, error)
-                        : ZipPtr(unz::openSpliced(reader(), archiveSize_, {}, error));
+    return openBehindPrefix(error);
+}
+
+ZipPtr Pass::openBehindPrefix(int& error) const {
+    return archiveData_ ? openInMemory(archiveData_.get() + prefix_, archiveSize_ - prefix_, error)
+                        : ZipPtr(unz::openSpliced(reader(), archiveSize_ - prefix_, {}, error));
 }
 
 std::optional<std::int32_t> Pass::extractWithWorkers(zip_t* za, unsigned workers) {
@@ -1417,17 +1447,20 @@ std::int32_t Pass::run(std::int32_t includeCount, const UnzNameList* includeList
         }
     }
     std::optional<unz::CentralDirectory> directory;
-    if (!za && error == ZIP_ER_INCONS) {
+    if (!za && (error == ZIP_ER_INCONS || error == ZIP_ER_NOZIP)) {
+        directory = readDirectory(size);
+        if (directory && directory->prefix > 0 && directory->prefix < size) {
+            za = openPrefixed(*directory, error);
+        }
+    }
+    if (!za && error == ZIP_ER_INCONS && directory) {
         // One bad entry makes libzip refuse the whole archive; the others
         // are read through a directory of the entries that can be trusted.
-        directory = readDirectory(size);
-        if (directory) {
-            za = openTrusted(*directory, size, error);
-            spliced_ = true;
-            if (!za) {
-                problemLine("      error: " + shownArchive, "damaged zip archive");
-                return UnzDamaged;
-            }
+        za = openTrusted(*directory, error);
+        spliced_ = true;
+        if (!za) {
+            problemLine("      error: " + shownArchive, "damaged zip archive");
+            return UnzDamaged;
         }
     }
     if (!za) {
@@ -1477,13 +1510,21 @@ std::optional<unz::CentralDirectory> Pass::readDirectory(std::uint64_t size) {
     if (!archiveData_ && !archiveFd_) {
         archiveFd_.reset(::open(opt_.zipFileName, O_RDONLY | O_CLOEXEC));
     }
-    return unz::readCentralDirectory(reader(), size);
+    return unz::readCentralDirectory(reader(), size - prefix_);
+}
+
+ZipPtr Pass::openPrefixed(const unz::CentralDirectory& directory, int& error) {
+    damaged_ = true;
+    prefix_ = directory.prefix;
+    problemLine("    damaged: " + unz::printableName(opt_.zipFileName),
+                std::to_string(prefix_) + " bytes before the archive's first entry");
+    return openBehindPrefix(error);
 }
 
 unz::ReadAt Pass::reader() const {
     if (archiveData_) {
-        return [data = archiveData_.get(), size = archiveSize_](std::uint64_t offset, void* out,
-                                                                std::size_t length) {
+        return [data = archiveData_.get() + prefix_, size = archiveSize_ - prefix_](
+                   std::uint64_t offset, void* out, std::size_t length) {
             if (offset > size || length > size - offset) {
                 return false;
             }
@@ -1491,7 +1532,9 @@ unz::ReadAt Pass::reader() const {
             return true;
         };
     }
-    return [fd = archiveFd_.get()](std::uint64_t offset, void* out, std::size_t length) {
+    return [fd = archiveFd_.get(), prefix = prefix_](std::uint64_t offset, void* out,
+                                                     std::size_t length) {
+        offset += prefix;
         auto* to = static_cast<char*>(out);
         while (length > 0) {
             const ssize_t n = ::pread(fd, to, length, static_cast<off_t>(offset));
@@ -1509,7 +1552,7 @@ unz::ReadAt Pass::reader() const {
     };
 }
 
-ZipPtr Pass::openTrusted(const unz::CentralDirectory& directory, std::uint64_t size, int& error) {
+ZipPtr Pass::openTrusted(const unz::CentralDirectory& directory, int& error) {
     damaged_ = true;
     if (directory.declaredCount != directory.entries.size()) {
         problemLine("    damaged: " + unz::printableName(opt_.zipFileName),
@@ -1527,7 +1570,7 @@ ZipPtr Pass::openTrusted(const unz::CentralDirectory& directory, std::uint64_t s
             failed_ = true;
         }
     }
-    if (directory.offset > size) {
+    if (directory.offset > archiveSize_ - prefix_) {
         return nullptr;
     }
     return ZipPtr(unz::openSpliced(reader(), directory.offset,

@@ -38,9 +38,11 @@ enum UnzResult : std::int32_t {
     // the disk (the overlapping-entries zip bomb).
     UnzArchiveRefused = 9,
     // The archive's directory is damaged: its end record declares another
-    // number of entries than it holds, or an entry cannot be read (a name
-    // flagged as UTF-8 that is not). The members that could still be read
-    // were extracted; the others were reported, one line each.
+    // number of entries than it holds, an entry cannot be read (a name
+    // flagged as UTF-8 that is not), or data stands before the first entry
+    // that the stored offsets do not count (a self-extracting archive; the
+    // offsets are read shifted by its size). The members that could still be
+    // read were extracted; the problems were reported, one line each.
     UnzDamaged = 10,
 };
 
