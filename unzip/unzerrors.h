@@ -7,8 +7,8 @@
 // from an error box can be looked up here.
 //
 // When several problems occur in one pass the result is the first of these
-// that applies: UnzCancelled, UnzDiskFull, UnzDamaged, UnzMemberFailed,
-// UnzMemberRefused.
+// that applies: UnzEngineFault, UnzCancelled, UnzDiskFull, UnzDamaged,
+// UnzMemberFailed, UnzMemberRefused.
 enum UnzResult : std::int32_t {
     UnzOk = 0,
     // At least one member could not be extracted: corrupt data or CRC, wrong
@@ -44,6 +44,10 @@ enum UnzResult : std::int32_t {
     // offsets are read shifted by its size). The members that could still be
     // read were extracted; the problems were reported, one line each.
     UnzDamaged = 10,
+    // The engine itself failed (out of memory, or a fault on one of its
+    // threads). The pass stopped there: the members finished before stay,
+    // the member in hand and those written ahead were removed.
+    UnzEngineFault = 11,
 };
 
 // Answers of UnzReplace.
