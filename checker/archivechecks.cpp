@@ -22,8 +22,7 @@ ArchiveInspection inspectArchive(const QString& path) {
                               const char* name, const char*, std::uint32_t, std::int32_t) {
         if (!inspection.refusedMember.isEmpty())
             return;
-        std::string refusal =
-            kind == 'l' ? std::string("symbolic link") : unz::splitMemberName(name).refusal;
+        const std::string refusal = unz::extractionPath(name, kind == 'l').refusal;
         if (!refusal.empty()) {
             inspection.refusedMember = QString::fromStdString(unz::printableName(name));
             inspection.refusal = QString::fromStdString(refusal);

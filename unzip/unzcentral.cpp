@@ -144,29 +144,47 @@ std::optional<CentralDirectory> readCentralDirectory(const ReadAt& read, std::ui
     dir.offset = le(bytes(tail, *end + 16), 4);
     const std::uint64_t endOffset = fileSize - tailSize + *end;
 
-    // A zip64 end record, when its locator stands just before the end record.
+    // The directory ends where the end records begin.
+    std::uint64_t directoryEnd = endOffset;
+    // A zip64 end record, when its locator stands just before the end record;
+    // behind a prefix it is found right before the locator instead.
     if (endOffset >= kLocator64Size) {
         unsigned char locator[kLocator64Size];
         unsigned char end64[kEnd64Size];
         if (read(endOffset - kLocator64Size, locator, sizeof locator) &&
             le(locator, 4) == kLocator64Signature) {
-            const std::uint64_t at = le(locator + 8, 8);
-            if (at + kEnd64Size <= fileSize && read(at, end64, sizeof end64) &&
-                le(end64, 4) == kEnd64Signature) {
-                dir.declaredCount = le(end64 + 32, 8);
-                dir.declaredSize = le(end64 + 40, 8);
-                dir.offset = le(end64 + 48, 8);
+            const std::uint64_t stored = le(locator + 8, 8);
+            const std::uint64_t adjoining = endOffset - kLocator64Size - kEnd64Size;
+            for (const std::uint64_t at : {stored, adjoining}) {
+                if (fileSize >= kEnd64Size && at <= fileSize - kEnd64Size &&
+                    read(at, end64, sizeof end64) && le(end64, 4) == kEnd64Signature) {
+                    dir.declaredCount = le(end64 + 32, 8);
+                    dir.declaredSize = le(end64 + 40, 8);
+                    dir.offset = le(end64 + 48, 8);
+                    directoryEnd = at;
+                    break;
+                }
             }
         }
     }
-    if (dir.offset >= endOffset) {
+    const auto directoryAt = [&](std::uint64_t at) {
+        unsigned char signature[4];
+        return directoryEnd >= sizeof signature && at <= directoryEnd - sizeof signature &&
+               read(at, signature, sizeof signature) && le(signature, 4) == kCentralSignature;
+    };
+    if (dir.declaredSize <= directoryEnd && dir.offset < directoryEnd - dir.declaredSize &&
+        !directoryAt(dir.offset) && directoryAt(directoryEnd - dir.declaredSize)) {
+        dir.prefix = directoryEnd - dir.declaredSize - dir.offset;
+    }
+    const std::uint64_t start = dir.prefix + dir.offset;
+    if (start >= endOffset) {
         return dir;
     }
 
     // Walk the records for as long as they are whole and lie before the end
     // record, whatever their declared number.
-    std::string records(static_cast<std::size_t>(endOffset - dir.offset), '\0');
-    if (!read(dir.offset, records.data(), records.size())) {
+    std::string records(static_cast<std::size_t>(endOffset - start), '\0');
+    if (!read(start, records.data(), records.size())) {
         return dir;
     }
     std::size_t at = 0;

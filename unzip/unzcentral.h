@@ -26,15 +26,20 @@ struct CentralEntry {
 };
 
 struct CentralDirectory {
-    std::uint64_t offset = 0;        // where the directory starts in the file
+    // Bytes before the archive's own start (the program of a self-extracting
+    // archive): every stored offset counts from there.
+    std::uint64_t prefix = 0;
+    std::uint64_t offset = 0;        // where the directory starts, as stored
     std::uint64_t declaredCount = 0; // entries the end record declares
     std::uint64_t declaredSize = 0;  // bytes the end record declares
     std::vector<CentralEntry> entries;
 };
 
 // Finds the end record and walks the directory record by record as far as
-// the records hold together, whatever the end record declares. Nothing when
-// the file has no end record.
+// the records hold together, whatever the end record declares. When no
+// directory starts at its stored offset but one ends right before the end
+// record, the bytes between are taken as a prefix. Nothing when the file has
+// no end record.
 std::optional<CentralDirectory> readCentralDirectory(const ReadAt& read, std::uint64_t fileSize);
 
 // Why the entries' data cannot be trusted, or empty: two entries whose local

@@ -7,8 +7,8 @@
 // from an error box can be looked up here.
 //
 // When several problems occur in one pass the result is the first of these
-// that applies: UnzCancelled, UnzDiskFull, UnzDamaged, UnzMemberFailed,
-// UnzMemberRefused.
+// that applies: UnzEngineFault, UnzCancelled, UnzDiskFull, UnzDamaged,
+// UnzMemberFailed, UnzMemberRefused.
 enum UnzResult : std::int32_t {
     UnzOk = 0,
     // At least one member could not be extracted: corrupt data or CRC, wrong
@@ -38,10 +38,16 @@ enum UnzResult : std::int32_t {
     // the disk (the overlapping-entries zip bomb).
     UnzArchiveRefused = 9,
     // The archive's directory is damaged: its end record declares another
-    // number of entries than it holds, or an entry cannot be read (a name
-    // flagged as UTF-8 that is not). The members that could still be read
-    // were extracted; the others were reported, one line each.
+    // number of entries than it holds, an entry cannot be read (a name
+    // flagged as UTF-8 that is not), or data stands before the first entry
+    // that the stored offsets do not count (a self-extracting archive; the
+    // offsets are read shifted by its size). The members that could still be
+    // read were extracted; the problems were reported, one line each.
     UnzDamaged = 10,
+    // The engine itself failed (out of memory, or a fault on one of its
+    // threads). The pass stopped there: the members finished before stay,
+    // the member in hand and those written ahead were removed.
+    UnzEngineFault = 11,
 };
 
 // Answers of UnzReplace.

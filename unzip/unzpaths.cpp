@@ -51,6 +51,19 @@ MemberPath splitMemberName(std::string_view name) {
     return result;
 }
 
+MemberPath extractionPath(std::string_view name, bool isLink) {
+    MemberPath path = splitMemberName(name);
+    if (path.refusal.empty() && isLink) {
+        path.refusal = "symbolic link not created";
+    } else if (path.refusal.empty() && !path.isFolder && path.parts.empty()) {
+        path.refusal = "empty name";
+    }
+    if (!path.refusal.empty()) {
+        path.parts.clear();
+    }
+    return path;
+}
+
 bool wildcardMatch(std::string_view pattern, std::string_view name, bool ignoreCase) {
     // Iterative matcher with one back-tracking point for the last "*".
     std::size_t p = 0;

@@ -25,6 +25,12 @@ struct MemberPath {
 // or has a ".." part anywhere.
 MemberPath splitMemberName(std::string_view name);
 
+// Where extraction puts a member, by the rule that extraction and the disc
+// check share: the name's parts, or (without parts) why the member is
+// refused: its name (see splitMemberName), a symbolic link, or a file whose
+// name has no part.
+MemberPath extractionPath(std::string_view name, bool isLink);
+
 // Wildcard match of a whole name: "*" any run of characters, "?" one character.
 bool wildcardMatch(std::string_view pattern, std::string_view name, bool ignoreCase);
 

@@ -33,6 +33,9 @@ void WorkerPool::waitForNews(std::chrono::milliseconds timeout) {
     std::unique_lock lock(mutex_);
     news_.wait_for(lock, timeout, [this] { return newsCount_ != newsSeen_; });
     newsSeen_ = newsCount_;
+    if (failure_) {
+        std::rethrow_exception(failure_);
+    }
 }
 
 void WorkerPool::stop() {
@@ -61,7 +64,18 @@ void WorkerPool::work(unsigned worker) {
             task = std::move(tasks_.front());
             tasks_.pop_front();
         }
-        task(worker);
+        try {
+            task(worker);
+        } catch (...) {
+            {
+                const std::lock_guard lock(mutex_);
+                if (!failure_) {
+                    failure_ = std::current_exception();
+                }
+                ++newsCount_;
+            }
+            news_.notify_one();
+        }
     }
 }
 

@@ -2,12 +2,15 @@
 
 // Worker threads for an extraction pass. Tasks start in the order they are
 // given; the thread that gives them waits for news (a task finished or made
-// headway) with a time limit, so that it can keep serving its caller.
+// headway) with a time limit, so that it can keep serving its caller. A task
+// that throws ends nothing on its worker: the exception is thrown again on
+// the waiting thread.
 
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <exception>
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -30,6 +33,7 @@ public:
     // Called from tasks: wakes the thread waiting in waitForNews.
     void tell();
     // Returns once tell() was called since the last return, or after timeout.
+    // Throws the exception of the first task that threw one.
     void waitForNews(std::chrono::milliseconds timeout);
     // Drops the tasks not started and waits for the running ones to end.
     void stop();
@@ -44,6 +48,7 @@ private:
     std::uint64_t newsCount_ = 0;
     std::uint64_t newsSeen_ = 0;
     bool stopping_ = false;
+    std::exception_ptr failure_;
     std::vector<std::thread> threads_;
 };
 

@@ -549,6 +549,45 @@ private slots:
         QCOMPARE(st.st_mode & 07777, mode_t{0600});
     }
 
+    void unixTimeFields_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<qint64>("mtime");
+        const std::uint32_t unixTime = 1300000000; // 2011-03-13, in UTC
+        const std::uint32_t extended = 1400000000; // 2014-05-13
+        const RawEntry file = RawEntry::file("f.txt", "f");
+        const RawEntry withUnix = file.withCentralExtra(0x5855, oldUnixTimes(1, unixTime));
+        QTest::newRow("old Unix field only") << rawZip({withUnix}) << qint64{unixTime};
+        QTest::newRow("extended timestamp after it")
+            << rawZip({withUnix.withCentralExtra(0x5455, extendedTimestamp(extended))})
+            << qint64{extended};
+        QTest::newRow("extended timestamp before it")
+            << rawZip({file.withCentralExtra(0x5455, extendedTimestamp(extended))
+                           .withCentralExtra(0x5855, oldUnixTimes(1, unixTime))})
+            << qint64{extended};
+    }
+
+    void unixTimeFields() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(qint64, mtime);
+        const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-');
+        const QString zip = path(tag + QStringLiteral(".zip"));
+        const QString dir = path(tag);
+        QVERIFY(writeFile(zip, bytes));
+        Recorder rec;
+        QCOMPARE(run(menuOptions(local(zip), local(dir), false), rec), std::int32_t{UnzOk});
+        struct stat st {};
+        QCOMPARE(::stat(local(dir + QStringLiteral("/f.txt")).c_str(), &st), 0);
+        QCOMPARE(qint64{st.st_mtime}, mtime);
+        // The listing shows the same moment in local time.
+        QCOMPARE(run(menuOptions(local(zip), "", true), rec), std::int32_t{UnzOk});
+        const std::time_t t = static_cast<std::time_t>(mtime);
+        std::tm tm{};
+        localtime_r(&t, &tm);
+        const Recorder::Listed& listed = rec.listed.at(0);
+        QCOMPARE(QList<int>({listed.year, listed.month, listed.day, listed.hour, listed.minute}),
+                 QList<int>({tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min}));
+    }
+
     void newerAndUpdateModes() {
         const QString zip = path(QStringLiteral("newer.zip"));
         const std::time_t when = 1300000000;

@@ -574,6 +574,13 @@ private slots:
                               QStringLiteral("c.txt")};
         QTest::newRow("count too high") << withEntryCount(three, 5) << all << QStringLiteral("5");
         QTest::newRow("count too low") << withEntryCount(three, 2) << all << QStringLiteral("2");
+        // A self-extracting archive: a program before the archive, whose
+        // offsets count from the archive's own start.
+        const QByteArray program = QByteArray("MZ") + QByteArray(510, '\x90');
+        QTest::newRow("data before the first entry")
+            << program + three << all << QStringLiteral("512 bytes before");
+        QTest::newRow("data before, and a count too high")
+            << program + withEntryCount(three, 5) << all << QStringLiteral("5");
         QTest::newRow("names flagged UTF-8 that are not")
             << rawZip({RawEntry::file("ok.txt", "ok"),
                        RawEntry::file("raw\xff\xfe.txt", "raw").flaggedUtf8(),

@@ -2,13 +2,17 @@
 // in archive order, a stop or a failure leaves what one-by-one extraction
 // would leave, and nothing half-made stays behind.
 
+#include "targetfolder.h"
 #include "unzengine.h"
 #include "ziptestkit.h"
 
 #include <QFile>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <stdexcept>
 
 using namespace ziptest;
 
@@ -44,6 +48,68 @@ const std::vector<Entry>& mixedMembers() {
     };
     return entries;
 }
+
+// The platform's target folder, except that writing the data of the member
+// named `leaf` throws, as a fault deep in the engine would.
+class ThrowingTarget final : public unz::TargetFolder {
+public:
+    explicit ThrowingTarget(std::string leaf)
+        : m_leaf(std::move(leaf)) {}
+
+    unz::FolderRef openRoot(const std::string& path, unz::FsError& error) override {
+        return m_real->openRoot(path, error);
+    }
+    std::optional<std::uint64_t> freeSpace() override { return m_real->freeSpace(); }
+    bool createFolder(const unz::Folder& parent, const std::string& name,
+                      unz::FsError& error) override {
+        return m_real->createFolder(parent, name, error);
+    }
+    unz::FolderRef openFolder(const unz::Folder& parent, const std::string& name,
+                              unz::FsError& error) override {
+        return m_real->openFolder(parent, name, error);
+    }
+    std::optional<unz::ExistingEntry> existing(const unz::Folder& folder,
+                                               const std::string& name) override {
+        return m_real->existing(folder, name);
+    }
+    std::unique_ptr<unz::NewFile> createFile(const unz::FolderRef& folder, const std::string& leaf,
+                                             unz::FsError& error) override {
+        std::unique_ptr<unz::NewFile> file = m_real->createFile(folder, leaf, error);
+        if (file && leaf == m_leaf) {
+            return std::make_unique<Throwing>(std::move(file));
+        }
+        return file;
+    }
+    void removeFolder(const std::string& path) override { m_real->removeFolder(path); }
+    void setFolderTime(const std::string& path, std::time_t mtime) override {
+        m_real->setFolderTime(path, mtime);
+    }
+    std::string nameRefusal(const std::string& name) const override {
+        return m_real->nameRefusal(name);
+    }
+    std::string collisionKey(const std::vector<std::string>& parts,
+                             std::size_t count) const override {
+        return m_real->collisionKey(parts, count);
+    }
+
+private:
+    class Throwing final : public unz::NewFile {
+    public:
+        explicit Throwing(std::unique_ptr<unz::NewFile> file)
+            : m_file(std::move(file)) {}
+        unz::FsError write(const char*, std::size_t) override {
+            throw std::runtime_error("controller on fire");
+        }
+        unz::FsError finish(const unz::FileAttributes& a) override { return m_file->finish(a); }
+        unz::FsError commit() override { return m_file->commit(); }
+
+    private:
+        std::unique_ptr<unz::NewFile> m_file;
+    };
+
+    std::unique_ptr<unz::TargetFolder> m_real = unz::platformTargetFolder();
+    std::string m_leaf;
+};
 
 } // namespace
 
@@ -177,6 +243,41 @@ private slots:
         QCOMPARE(tree(dir), (QStringList{QStringLiteral("a.bin"), QStringLiteral("c.bin"),
                                          QStringLiteral("d/"), QStringLiteral("d/e.txt")}));
         QCOMPARE(readFile(dir + QStringLiteral("/c.bin")), big);
+    }
+
+    void faultEndsThePassAndLeavesNothingHalfMade_data() {
+        QTest::addColumn<bool>("alone");
+        QTest::addColumn<QByteArray>("leaf");
+        QTest::addColumn<int>("mostKept");
+        QTest::newRow("on a worker") << false << QByteArray("big1.bin") << 4;
+        QTest::newRow("on the caller's thread") << true << QByteArray("only.bin") << 0;
+    }
+
+    void faultEndsThePassAndLeavesNothingHalfMade() {
+        QFETCH(bool, alone);
+        QFETCH(QByteArray, leaf);
+        QFETCH(int, mostKept);
+        QString zip = zip_;
+        if (alone) {
+            // A single file is extracted on the caller's thread.
+            zip = tmp_.filePath(QStringLiteral("alone.zip"));
+            QVERIFY(writeZip(zip, {Entry::file("only.bin", noise(1 << 20, 3))}));
+        }
+        const QString dir = tmp_.filePath(QStringLiteral("fault-%1").arg(alone));
+        unz::setTargetFolderFactory(
+            [&] { return std::make_unique<ThrowingTarget>(leaf.toStdString()); });
+        const auto restore = qScopeGuard([] { unz::setTargetFolderFactory({}); });
+        Recorder rec;
+        QCOMPARE(run(menuOptions(local(zip), local(dir), false), rec),
+                 std::int32_t{UnzEngineFault});
+        QVERIFY2(rec.lines().last().endsWith(QStringLiteral("(engine fault: controller on fire)")),
+                 qPrintable(rec.lines().last()));
+        // The members finished before the fault was seen, and nothing else.
+        bool kept = false;
+        for (int k = 0; k <= mostKept && !kept; ++k) {
+            kept = tree(dir) == treeBefore(static_cast<std::size_t>(k));
+        }
+        QVERIFY2(kept, qPrintable(tree(dir).join(u' ')));
     }
 };
 

@@ -104,6 +104,27 @@ QByteArray deflateRaw(const QByteArray& data) {
 
 } // namespace
 
+RawEntry RawEntry::withCentralExtra(std::uint16_t id, const QByteArray& field) const {
+    RawEntry e = *this;
+    put16(e.centralExtra, id);
+    put16(e.centralExtra, static_cast<std::uint32_t>(field.size()));
+    e.centralExtra += field;
+    return e;
+}
+
+QByteArray extendedTimestamp(std::uint32_t mtime) {
+    QByteArray data(1, '\x01'); // flags: modification time present
+    put32(data, mtime);
+    return data;
+}
+
+QByteArray oldUnixTimes(std::uint32_t atime, std::uint32_t mtime) {
+    QByteArray data;
+    put32(data, atime);
+    put32(data, mtime);
+    return data;
+}
+
 QByteArray rawZip(const std::vector<RawEntry>& entries) {
     QByteArray out;
     QByteArray central;
@@ -152,7 +173,7 @@ QByteArray rawZip(const std::vector<RawEntry>& entries) {
         put32(central, c32);
         put32(central, u32);
         put16(central, static_cast<std::uint32_t>(e.name.size()));
-        put16(central, static_cast<std::uint32_t>(extra.size()));
+        put16(central, static_cast<std::uint32_t>(extra.size() + e.centralExtra.size()));
         put16(central, 0); // comment
         put16(central, 0); // disk
         put16(central, 0); // internal attributes
@@ -160,6 +181,7 @@ QByteArray rawZip(const std::vector<RawEntry>& entries) {
         put32(central, offset);
         central += e.name;
         central += extra;
+        central += e.centralExtra;
     }
     const auto cdOffset = static_cast<std::uint32_t>(out.size());
     out += central;

@@ -79,6 +79,7 @@ struct RawEntry {
     std::uint32_t unixMode = 0;                // 0: made on DOS, no mode
     bool zip64 = false;                        // sizes in a zip64 extra field
     bool utf8 = false;                         // the name is flagged as UTF-8
+    QByteArray centralExtra;                   // extra fields of the directory entry only
 
     static RawEntry file(const QByteArray& name, const QByteArray& data) {
         RawEntry e;
@@ -116,9 +117,15 @@ struct RawEntry {
         e.utf8 = true;
         return e;
     }
+    // One more extra field (id, then its data) in the directory entry.
+    RawEntry withCentralExtra(std::uint16_t id, const QByteArray& field) const;
 };
 
 QByteArray rawZip(const std::vector<RawEntry>& entries);
+// Modification time fields of the Info-ZIP extras as a directory entry holds
+// them: the extended timestamp (0x5455) and the older Unix field (0x5855).
+QByteArray extendedTimestamp(std::uint32_t mtime);
+QByteArray oldUnixTimes(std::uint32_t atime, std::uint32_t mtime);
 // The archive (without comment) with its end record declaring count entries.
 QByteArray withEntryCount(const QByteArray& zip, std::uint16_t count);
 // The archive (without comment) with every directory entry pointing at the
