@@ -114,7 +114,8 @@ void TestProgramStart::decisions() {
     QFETCH(ProgramFile, facts);
     QFETCH(int, refusal);
     QFETCH(QStringList, started);
-    const ProgramCommand command{program, {u"-q"_s}, u"/disc/app"_s};
+    const ProgramCommand command{
+        .program = program, .arguments = {u"-q"_s}, .workingFolder = u"/disc/app"_s};
     const ProgramStart start = ProgramStart::decide(command, facts);
     QCOMPARE(int(start.refusal), refusal);
     if (refusal != int(Reason::None))
