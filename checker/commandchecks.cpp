@@ -5,131 +5,121 @@
 
 #include <configvalues.h>
 #include <launchplan.h>
+#include <programcommand.h>
+#include <programstart.h>
 
-#include <QFile>
-#include <QFileInfo>
-#include <QProcess>
+#include <QRegularExpression>
 
 namespace {
 
-bool hasSuffix(const QString& name, std::initializer_list<QStringView> suffixes) {
-    const QString suffix = QFileInfo(name).suffix();
-    for (QStringView s : suffixes) {
-        if (suffix.compare(s, Qt::CaseInsensitive) == 0)
-            return true;
-    }
-    return false;
-}
+const QString kSystemCommand = QStringLiteral("system-command");
 
-bool isWindowsProgramName(const QString& name) {
-    return hasSuffix(name, {u"exe", u"bat", u"cmd", u"com", u"msi"});
-}
-
-bool isSet(const QString& value) {
-    return !value.isEmpty() && !configvalue::isUnset(value);
+// "setup.sh", "install.py", "Tool.AppImage": a name that says it is a file,
+// where "python3.11" or "gnome-terminal" read as commands of the system.
+bool hasFileSuffix(const QString& name) {
+    static const QRegularExpression suffix(QStringLiteral("\\.[A-Za-z][A-Za-z0-9]*$"));
+    return suffix.match(name).hasMatch();
 }
 
 void reportProgramKind(DiscContext& context, const QString& file, const QString& written,
                        const FindingPlace& place) {
+    const ProgramFile facts = ProgramFile::inspect(file);
+    // Until a record holds a command for each system, a program for one of
+    // them is a note rather than something the author could mend.
+    Finding::Severity severity = Finding::Severity::Info;
     QString code;
-    switch (programKind(file)) {
+    switch (programKind(file, facts.head)) {
     case ProgramKind::Other:
         return;
     case ProgramKind::Windows:
         code = QStringLiteral("windows-only");
         break;
-    case ProgramKind::LinuxBinary:
+    case ProgramKind::Elf:
     case ProgramKind::Script:
         // A program that lost its execute bit fails first for that reason.
-        code = QFileInfo(file).isExecutable() ? QStringLiteral("linux-only")
-                                              : QStringLiteral("exec-bit");
+        code = facts.executable ? QStringLiteral("linux-only") : QStringLiteral("exec-bit");
+        if (!facts.executable)
+            severity = Finding::Severity::Warning;
         break;
     case ProgramKind::ScriptWithoutShebang:
         code = QStringLiteral("no-shebang");
+        severity = Finding::Severity::Warning;
         break;
     }
-    context.report(Finding::Severity::Warning, code, place, written, {written});
+    context.report(severity, code, place, written, {written});
 }
 
-// A command line: its program is looked up in the folder the menu makes
-// current; a bare name found nowhere on the disc is left to the system.
-void checkProgram(DiscContext& context, const QString& commandLine, const QString& workingFolder,
-                  const FindingPlace& place) {
-    const QStringList words = QProcess::splitCommand(commandLine);
-    if (words.isEmpty())
+// A command line, resolved as the menu resolves it when it starts the
+// program, but never on this machine's search path: the end user's differs.
+// recordFolder is the folder the program starts in as written, and
+// folderBroken tells that it is not on the disc (already reported).
+void checkProgram(DiscContext& context, const QString& commandLine, const QString& recordFolder,
+                  bool folderBroken, const FindingPlace& place) {
+    const ProgramCommand command = ProgramCommand::fromCommandLine(
+        commandLine,
+        programWorkingFolder(folderBroken ? QString() : recordFolder, context.folder()));
+    const QString& written = command.written;
+    if (written.isEmpty())
         return;
-    const QString& written = words.first();
-    const bool namesPath = written.contains(u'/') || written.contains(u'\\');
-    if (!namesPath && lookUpOnDisc(written, workingFolder).match == DiscPath::Match::Missing) {
-        if (isWindowsProgramName(written))
-            context.report(Finding::Severity::Warning, QStringLiteral("windows-only"), place,
-                           written, {written});
+    // An absolute path into the disc names the author's copy of it: below,
+    // it leaves the disc.
+    if (paths::isAbsolute(written) && !paths::isWithin(command.program, context.folder())) {
+        context.report(Finding::Severity::Warning, kSystemCommand, place, written, {written});
         return;
     }
-    if (const auto file = checkNamedPath(context, written, workingFolder, place))
+    if (command.isBareName() && command.match == paths::Match::Missing) {
+        if (folderBroken)
+            return; // the folder's finding says why
+        // The program picker stores a file's bare name with its folder.
+        const bool namesAFile = hasFileSuffix(written) ||
+                                (configvalue::isSet(recordFolder) && command.arguments.isEmpty());
+        if (namesAFile)
+            context.report(Finding::Severity::Error, QStringLiteral("missing-file"), place, written,
+                           {written});
+        else
+            context.report(Finding::Severity::Warning, kSystemCommand, place, written, {written});
+        return;
+    }
+    if (const auto file =
+            command.isBareName()
+                ? reportLookup(context, written, {command.program, command.match}, place)
+                : checkNamedPath(context, written, command.workingFolder, place))
         reportProgramKind(context, *file, written, place);
 }
 
-void checkPlan(DiscContext& context, const LaunchPlan& plan, const QString& workingFolder,
+void checkPlan(DiscContext& context, const LaunchPlan& plan, bool folderBroken,
                const FindingPlace& place) {
     switch (plan.kind) {
     case LaunchPlan::Kind::Address:
         return;
     case LaunchPlan::Kind::Document:
-        checkNamedPath(context, plan.target, context.folder(), place);
+        // Below a folder that is not on the disc, the folder's finding says so once.
+        if (!folderBroken)
+            checkNamedPath(context, plan.target, context.folder(), place);
         return;
     case LaunchPlan::Kind::Unzip:
-        checkArchive(context, plan.zipFName, place);
+        if (!folderBroken)
+            checkArchive(context, plan.zipFName, place);
         return;
     case LaunchPlan::Kind::Program:
-        checkProgram(context, plan.target, workingFolder, place);
+        checkProgram(context, plan.target, plan.folder, folderBroken, place);
         return;
     }
 }
 
 } // namespace
 
-ProgramKind programKind(const QString& file) {
-    if (isWindowsProgramName(file))
-        return ProgramKind::Windows;
-    QFile program(file);
-    QByteArray start;
-    if (program.open(QIODevice::ReadOnly))
-        start = program.read(4);
-    if (start.startsWith("\x7f"
-                         "ELF"))
-        return ProgramKind::LinuxBinary;
-    if (start.startsWith("#!"))
-        return ProgramKind::Script;
-    if (hasSuffix(file, {u"sh", u"bash", u"ksh", u"zsh", u"csh"}))
-        return ProgramKind::ScriptWithoutShebang;
-    return ProgramKind::Other;
-}
-
 void checkApplicationCommands(DiscContext& context, int index) {
     const AppEntry& app = context.config().apps.at(index);
-    // The folder the install button's program starts in; the menu passes over
-    // one that does not exist and stays in its own.
-    QString workingFolder = context.folder();
-    bool folderMissing = false;
-    if (isSet(app.folder)) {
-        const auto folder = checkNamedPath(context, app.folder, context.folder(),
-                                           {index, QStringLiteral("[ESAM]")});
-        folderMissing = !folder;
-        if (folder && QFileInfo(*folder).isDir())
-            workingFolder = *folder;
-    }
-    if (isSet(app.installCommand)) {
-        const LaunchPlan plan = planInstall(app.installCommand, app.folder, QString());
-        // A document or archive below a missing folder is missing with it:
-        // the folder's finding says so once.
-        const bool belowFolder =
-            plan.kind == LaunchPlan::Kind::Document || plan.kind == LaunchPlan::Kind::Unzip;
-        if (!(folderMissing && belowFolder))
-            checkPlan(context, plan, workingFolder, {index, QStringLiteral("[COMM]")});
-    }
+    bool folderBroken = false;
+    if (configvalue::isSet(app.folder))
+        folderBroken = !checkNamedPath(context, app.folder, context.folder(),
+                                       {index, QStringLiteral("[ESAM]")});
+    if (configvalue::isSet(app.installCommand))
+        checkPlan(context, planInstall(app.installCommand, app.folder, QString()), folderBroken,
+                  {index, QStringLiteral("[COMM]")});
     // "NO" as the caption disables the extra button, whatever its command.
-    if (isSet(app.extraCaption) && isSet(app.extraCommand))
-        checkPlan(context, planExtra(app.extraCommand, QString()), context.folder(),
+    if (configvalue::isSet(app.extraCaption) && configvalue::isSet(app.extraCommand))
+        checkPlan(context, planExtra(app.extraCommand, QString()), false,
                   {index, QStringLiteral("[EXTR]")});
 }

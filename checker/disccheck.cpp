@@ -15,10 +15,6 @@
 
 namespace {
 
-bool isSet(const QString& value) {
-    return !value.isEmpty() && !configvalue::isUnset(value);
-}
-
 void checkGeneralPictures(DiscContext& context) {
     const ConfigFile& config = context.config();
     for (const ConfigTag tag :
@@ -26,7 +22,7 @@ void checkGeneralPictures(DiscContext& context) {
           ConfigTag::InstallButtonPressedPicture, ConfigTag::ExtraButtonPicture,
           ConfigTag::ExtraButtonPressedPicture}) {
         const QString& path = *generalSetting(config, tag);
-        if (isSet(path))
+        if (configvalue::isSet(path))
             checkPicture(context, path, {-1, tagText(tag)});
     }
     // [BKGR] knows no "NO": the value is the path, and empty means none. The
@@ -52,6 +48,7 @@ QList<Finding> checkConfigBytes(const QString& folder, QByteArrayView bytes,
 
     checkLookAlikeTags(context, bytes);
     checkEncoding(context);
+    checkTitleAndApplications(context);
     checkCategoryList(context);
     checkApplicationNames(context);
     const MenuGeometry geometry = menuGeometry(config.layout);
@@ -62,7 +59,7 @@ QList<Finding> checkConfigBytes(const QString& folder, QByteArrayView bytes,
         const AppEntry& app = config.apps.at(i);
         checkApplicationCategory(context, i);
         checkDescriptionLength(context, i, panelCharacters);
-        if (isSet(app.picture))
+        if (configvalue::isSet(app.picture))
             checkPicture(context, app.picture, {i, QStringLiteral("[IMGN]")});
         checkApplicationCommands(context, i);
     }

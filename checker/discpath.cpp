@@ -1,49 +1,34 @@
 #include "discpath.h"
 
-#include <configpath.h>
-
 #include <QDir>
-#include <QFileInfo>
 
-DiscPath lookUpOnDisc(const QString& storedPath, const QString& baseFolder) {
-    DiscPath found;
-    if (storedPath.isEmpty() || paths::hasDriveLetter(storedPath)) {
-        found.resolved = storedPath;
-        return found;
+std::optional<QString> reportLookup(DiscContext& context, const QString& storedPath,
+                                    const paths::Lookup& found, const FindingPlace& place) {
+    switch (found.match) {
+    case paths::Match::Missing:
+        context.report(Finding::Severity::Error, QStringLiteral("missing-file"), place, storedPath,
+                       {storedPath});
+        return std::nullopt;
+    case paths::Match::OtherCase:
+        context.report(Finding::Severity::Warning, QStringLiteral("case-only-match"), place,
+                       storedPath,
+                       {storedPath, QDir(context.folder()).relativeFilePath(found.path)});
+        break;
+    case paths::Match::Exact:
+        break;
     }
-    QString slashes = storedPath;
-    slashes.replace(u'\\', u'/');
-    const QString exact = QDir::isAbsolutePath(slashes)
-                              ? QDir::cleanPath(slashes)
-                              : QDir::cleanPath(baseFolder + u'/' + slashes);
-    if (QFileInfo::exists(exact)) {
-        found.match = DiscPath::Match::Exact;
-        found.resolved = exact;
-        return found;
-    }
-    const QString resolved = paths::resolve(storedPath, baseFolder);
-    found.resolved = resolved;
-    if (QFileInfo::exists(resolved))
-        found.match = DiscPath::Match::CaseOnly;
-    return found;
+    context.noteNamed(found.path);
+    return found.path;
 }
 
 std::optional<QString> checkNamedPath(DiscContext& context, const QString& storedPath,
                                       const QString& baseFolder, const FindingPlace& place) {
-    const DiscPath found = lookUpOnDisc(storedPath, baseFolder);
-    switch (found.match) {
-    case DiscPath::Match::Missing:
-        context.report(Finding::Severity::Error, QStringLiteral("missing-file"), place, storedPath,
+    if (!storedPath.isEmpty() && paths::leaves(storedPath, baseFolder, context.folder())) {
+        context.report(Finding::Severity::Error, QStringLiteral("outside-disc"), place, storedPath,
                        {storedPath});
         return std::nullopt;
-    case DiscPath::Match::CaseOnly:
-        context.report(Finding::Severity::Warning, QStringLiteral("case-only-match"), place,
-                       storedPath,
-                       {storedPath, QDir(context.folder()).relativeFilePath(found.resolved)});
-        break;
-    case DiscPath::Match::Exact:
-        break;
     }
-    context.noteNamed(found.resolved);
-    return found.resolved;
+    const paths::Lookup found =
+        storedPath.isEmpty() ? paths::Lookup{} : paths::lookUp(storedPath, baseFolder);
+    return reportLookup(context, storedPath, found, place);
 }

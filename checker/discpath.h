@@ -2,22 +2,21 @@
 
 #include "disccontext.h"
 
+#include <configpath.h>
+
 #include <QString>
 
 #include <optional>
 
-// A path of config.ini as the menu finds it on the disc: "\" read as "/", and
-// each part matched in any letter case when the exact name is missing.
-struct DiscPath {
-    enum class Match { Exact, CaseOnly, Missing };
-    Match match = Match::Missing;
-    QString resolved; // absolute; the path as written when it is missing
-};
+// Reports how storedPath was found: missing (an error) or only in another
+// letter case (a warning: it fails on a case-sensitive copy). Notes what was
+// found as named, and gives it.
+std::optional<QString> reportLookup(DiscContext& context, const QString& storedPath,
+                                    const paths::Lookup& found, const FindingPlace& place);
 
-DiscPath lookUpOnDisc(const QString& storedPath, const QString& baseFolder);
-
-// Looks storedPath up below baseFolder and reports it missing (an error) or
-// found only in another letter case (a warning: it fails on a case-sensitive
-// copy). The file or folder found, if any.
+// Looks storedPath up below baseFolder as the menu does and reports it as
+// reportLookup does; a path that leaves the disc (absolute, or climbing out
+// with "..") is an error of its own, since it is missing on the end user's
+// machine whatever this one holds.
 std::optional<QString> checkNamedPath(DiscContext& context, const QString& storedPath,
                                       const QString& baseFolder, const FindingPlace& place);

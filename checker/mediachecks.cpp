@@ -1,5 +1,7 @@
 #include "mediachecks.h"
 
+#include "publishmanifest.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
@@ -39,10 +41,17 @@ std::optional<DiscTarget> discTargetNamed(const QString& name) {
 
 void checkUnnamedFiles(DiscContext& context) {
     const QDir disc(context.folder());
+    // What Publish lists as its own is the disc's runtime and start-up files.
+    QSet<QString> publishers;
+    if (const auto manifest = PublishManifest::readFrom(context.folder())) {
+        publishers = QSet<QString>(manifest->own.cbegin(), manifest->own.cend());
+        publishers.insert(PublishManifest::fileName);
+    }
     for (const QString& file : discFiles(context.folder())) {
         const QString relative = disc.relativeFilePath(file);
         if (relative.compare(u"config.ini", Qt::CaseInsensitive) == 0 ||
-            relative.compare(u"sound.wav", Qt::CaseInsensitive) == 0)
+            relative.compare(u"sound.wav", Qt::CaseInsensitive) == 0 ||
+            publishers.contains(relative))
             continue;
         if (!isNamed(file, context.named()))
             context.report(Finding::Severity::Info, QStringLiteral("unnamed-file"), {}, relative,

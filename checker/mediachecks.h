@@ -14,7 +14,8 @@ struct DiscTarget {
 std::optional<DiscTarget> discTargetNamed(const QString& name);
 
 // Files of the disc that config.ini does not name, neither themselves nor
-// through a folder that it names (information only).
+// through a folder that it names (information only). Publish's own files, as
+// its manifest lists them, are part of the disc.
 void checkUnnamedFiles(DiscContext& context);
 
 // The disc's files together against the target medium.

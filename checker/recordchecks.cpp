@@ -7,6 +7,17 @@
 
 #include <algorithm>
 
+void checkTitleAndApplications(DiscContext& context) {
+    const ConfigFile& config = context.config();
+    if (config.apps.isEmpty())
+        context.report(Finding::Severity::Error, QStringLiteral("no-applications"),
+                       {-1, QStringLiteral("[NOME]")}, QString());
+    // Blanks show as no title at all.
+    if (!configvalue::isSet(config.title.trimmed()))
+        context.report(Finding::Severity::Warning, QStringLiteral("no-title"),
+                       {-1, QStringLiteral("[TITL]")}, QString());
+}
+
 void checkCategoryList(DiscContext& context) {
     const ConfigFile& config = context.config();
     if (config.categoriesEnabled && config.categories.isEmpty())

@@ -6,6 +6,10 @@
 
 #include <QString>
 
+// A disc without applications (an error: the menu shows an empty list) or
+// without a title (a warning: the window keeps the caption it was designed with).
+void checkTitleAndApplications(DiscContext& context);
+
 // Categories on with no [CATG] at all: the menu shows nothing.
 void checkCategoryList(DiscContext& context);
 

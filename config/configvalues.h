@@ -18,4 +18,10 @@ inline bool isUnset(const QString& value) {
     return value == unset;
 }
 
+// A value that says something: neither empty nor "NO". Blanks count, as they
+// do for the menu, which uses every value as written.
+inline bool isSet(const QString& value) {
+    return !value.isEmpty() && !isUnset(value);
+}
+
 } // namespace configvalue

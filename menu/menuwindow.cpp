@@ -12,6 +12,7 @@
 #include "menuface.h"
 #include "pictureloader.h"
 #include "productpicture.h"
+#include "programcommand.h"
 #include "prompts.h"
 #include "shellopen.h"
 #include "sound.h"
@@ -363,8 +364,7 @@ void MenuWindow::carryOut(const LaunchPlan& plan, bool inRecordFolder) {
         // The record's folder is current while its program starts; a folder
         // that cannot be made current leaves the disc folder current.
         QDir::setCurrent(disc);
-        if (inRecordFolder && !configvalue::isUnset(plan.folder) && !plan.folder.isEmpty())
-            QDir::setCurrent(paths::resolve(plan.folder, disc));
+        QDir::setCurrent(programWorkingFolder(inRecordFolder ? plan.folder : QString(), disc));
         const bool started = m_desktop.startProgram(plan.target, QDir::currentPath());
         QDir::setCurrent(disc);
         if (!started)

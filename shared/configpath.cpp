@@ -38,17 +38,39 @@ bool hasDriveLetter(const QString& path) {
            path.at(1) == u':';
 }
 
-QString resolve(const QString& storedPath, const QString& folder) {
+bool isAbsolute(const QString& storedPath) {
+    return hasDriveLetter(storedPath) || QDir::isAbsolutePath(withSlashes(storedPath));
+}
+
+bool isWithin(const QString& path, const QString& folder) {
+#ifndef Q_OS_WIN
+    if (hasDriveLetter(path))
+        return false;
+#endif
+    const QString inner = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    const QString outer = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+    return inner == outer || inner.startsWith(outer.endsWith(u'/') ? outer : outer + u'/');
+}
+
+bool leaves(const QString& storedPath, const QString& folder, const QString& root) {
+    if (isAbsolute(storedPath))
+        return true;
+    return !isWithin(QDir(folder).absoluteFilePath(withSlashes(storedPath)), root);
+}
+
+Lookup lookUp(const QString& storedPath, const QString& folder) {
 #ifndef Q_OS_WIN
     if (hasDriveLetter(storedPath))
-        return storedPath;
+        return {storedPath, Match::Missing};
 #endif
     const QString relative = QDir::cleanPath(withSlashes(storedPath));
     const bool absolute = QDir::isAbsolutePath(relative);
     const QString joined =
         absolute ? relative : QDir::cleanPath(QDir(folder).absolutePath() + u'/' + relative);
-    if (storedPath.isEmpty() || QFileInfo::exists(joined))
-        return joined;
+    if (QFileInfo::exists(joined))
+        return {joined, Match::Exact};
+    if (storedPath.isEmpty())
+        return {joined, Match::Missing};
 
     QDir dir(absolute ? QDir::rootPath() : QDir(folder).absolutePath());
     const QStringList parts = relative.split(u'/', Qt::SkipEmptyParts);
@@ -60,13 +82,17 @@ QString resolve(const QString& storedPath, const QString& folder) {
         }
         const std::optional<QString> found = matchEntry(dir, part);
         if (!found)
-            return joined;
+            return {joined, Match::Missing};
         const QString next = dir.filePath(*found);
         if (i + 1 == parts.size())
-            return QDir::cleanPath(next);
+            return {QDir::cleanPath(next), Match::OtherCase};
         dir.setPath(next);
     }
-    return QDir::cleanPath(dir.path());
+    return {QDir::cleanPath(dir.path()), Match::OtherCase};
+}
+
+QString resolve(const QString& storedPath, const QString& folder) {
+    return lookUp(storedPath, folder).path;
 }
 
 std::optional<QString> findInFolder(const QString& folder, const QString& name) {

@@ -1,6 +1,7 @@
 #include "filedialogfilter.h"
 
-#include <QFile>
+#include "programstart.h"
+
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QRegularExpression>
@@ -8,10 +9,11 @@
 namespace {
 
 bool isProgram(const QFileInfo& info) {
-    if (info.isExecutable() || info.suffix().compare(u"sh", Qt::CaseInsensitive) == 0)
+    if (info.isExecutable())
         return true;
-    QFile file(info.filePath());
-    return file.open(QIODevice::ReadOnly) && file.read(2) == "#!";
+    const ProgramFile file = ProgramFile::inspect(info.filePath());
+    const ProgramKind kind = programKind(info.fileName(), file.head);
+    return kind == ProgramKind::Script || kind == ProgramKind::ScriptWithoutShebang;
 }
 
 bool matchesPattern(const QString& name, const QString& pattern) {

@@ -7,8 +7,8 @@
 // filtering, which a Windows author would find wrong in two ways:
 // - "*.*" matches every file, names without a dot included (Qt's hides them);
 // - elsewhere than on Windows the "*.exe" entry also lists the programs of
-//   this system: files with the execute bit, scripts starting with "#!" and
-//   ".sh" files, whatever their name.
+//   this system: files with the execute bit and scripts (a "#!" line, or a
+//   shell script's name such as ".sh"), whatever their name.
 // Installed with QFileDialog::setProxyModel; the dialog's own model then only
 // marks the names its filter would hide, and this model hides them.
 class FileDialogFilter : public QSortFilterProxyModel {

@@ -1,10 +1,21 @@
 #include "programcommand.h"
 
-#include "configpath.h"
+#include <configvalues.h>
 
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+
+QString programWorkingFolder(const QString& recordFolder, const QString& discFolder) {
+    if (!configvalue::isSet(recordFolder))
+        return discFolder;
+    const QString folder = paths::resolve(recordFolder, discFolder);
+    return QFileInfo(folder).isDir() ? folder : discFolder;
+}
+
+bool ProgramCommand::isBareName() const {
+    return !written.contains(u'/') && !written.contains(u'\\') && !paths::hasDriveLetter(written);
+}
 
 ProgramCommand ProgramCommand::fromCommandLine(const QString& commandLine,
                                                const QString& workingFolder) {
@@ -15,10 +26,15 @@ ProgramCommand ProgramCommand::fromCommandLine(const QString& commandLine,
     command.arguments = QProcess::splitCommand(commandLine);
     if (command.arguments.isEmpty())
         return command;
-    const QString written = command.arguments.takeFirst();
-    // A bare name such as "notepad" is left for the system's program search.
-    const QString resolved = paths::resolve(written, command.workingFolder);
-    const bool namesPath = written.contains(u'/') || written.contains(u'\\');
-    command.program = QFileInfo(resolved).isFile() || namesPath ? resolved : written;
+    command.written = command.arguments.takeFirst();
+    const paths::Lookup found = paths::lookUp(command.written, command.workingFolder);
+    // A bare name such as "notepad" that is no file here is left for the
+    // system's program search.
+    if (command.isBareName() && !QFileInfo(found.path).isFile()) {
+        command.program = command.written;
+        return command;
+    }
+    command.program = found.path;
+    command.match = found.match;
     return command;
 }

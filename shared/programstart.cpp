@@ -19,11 +19,13 @@ constexpr qint64 kHeadSize = 4096;
 const QString kShell = QStringLiteral("/bin/sh");
 const QString kUsualLoader = QStringLiteral("/lib64/ld-linux-x86-64.so.2");
 
-bool isWindowsOnly(const QString& program) {
-    static const QStringList suffixes{QStringLiteral("exe"), QStringLiteral("bat"),
-                                      QStringLiteral("cmd"), QStringLiteral("com"),
-                                      QStringLiteral("msi")};
-    return suffixes.contains(QFileInfo(program).suffix(), Qt::CaseInsensitive);
+bool hasSuffix(const QString& name, std::initializer_list<QStringView> suffixes) {
+    const QString suffix = QFileInfo(name).suffix();
+    for (QStringView s : suffixes) {
+        if (suffix.compare(s, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
 }
 
 bool isElf(const QByteArray& head) {
@@ -62,6 +64,22 @@ std::optional<quint64> field(const QByteArray& head, qint64 offset, int width, b
 }
 
 } // namespace
+
+bool isWindowsProgramName(const QString& name) {
+    return hasSuffix(name, {u"exe", u"bat", u"cmd", u"com", u"msi"});
+}
+
+ProgramKind programKind(const QString& name, const QByteArray& head) {
+    if (isWindowsProgramName(name))
+        return ProgramKind::Windows;
+    if (head.startsWith("#!"))
+        return ProgramKind::Script;
+    if (isElf(head))
+        return ProgramKind::Elf;
+    if (hasSuffix(name, {u"sh", u"bash", u"ksh", u"zsh", u"csh"}))
+        return ProgramKind::ScriptWithoutShebang;
+    return ProgramKind::Other;
+}
 
 QString elfLoaderOf(const QByteArray& head) {
     constexpr quint64 kInterpreterSegment = 3; // PT_INTERP
@@ -127,7 +145,8 @@ ProgramStart ProgramStart::decide(const ProgramCommand& command, const ProgramFi
         return start;
     }
 #ifndef Q_OS_WIN
-    if (isWindowsOnly(command.program))
+    const ProgramKind kind = programKind(command.program, file.head);
+    if (kind == ProgramKind::Windows)
         start.refusal = Reason::WindowsProgram;
     else if (!file.exists)
         start.refusal = Reason::NotFound;
@@ -138,13 +157,18 @@ ProgramStart ProgramStart::decide(const ProgramCommand& command, const ProgramFi
 
     // No execute bit: the program's own interpreter reads it.
     QStringList runner;
-    if (file.head.startsWith("#!"))
+    switch (kind) {
+    case ProgramKind::Script:
         runner = shebang(file.head);
-    else if (QFileInfo(command.program).suffix().compare(u"sh", Qt::CaseInsensitive) == 0)
+        break;
+    case ProgramKind::ScriptWithoutShebang:
         runner = {kShell};
-    else if (isElf(file.head))
+        break;
+    case ProgramKind::Elf:
         runner = {elfLoaderOf(file.head)};
-    if (runner.isEmpty()) {
+        break;
+    case ProgramKind::Windows:
+    case ProgramKind::Other:
         start.refusal = Reason::NotAProgram;
         return start;
     }

@@ -7,6 +7,21 @@
 #include <QString>
 #include <QStringList>
 
+// What a file is, as far as starting it goes, by its name and first bytes.
+enum class ProgramKind {
+    Other,                // no program this system knows how to start
+    Windows,              // ".exe", ".bat", ".cmd", ".com", ".msi": runs on Windows only
+    Elf,                  // a program of this system
+    Script,               // a file that starts with "#!"
+    ScriptWithoutShebang, // a shell script by its name (".sh", ".bash" ...), without "#!"
+};
+
+// True for the names of Windows programs (".exe", ".bat" ...), in any case.
+bool isWindowsProgramName(const QString& name);
+
+// The kind of the file called name whose first bytes are head.
+ProgramKind programKind(const QString& name, const QByteArray& head);
+
 // What the system tells about a program file before it is started.
 struct ProgramFile {
     bool exists = false;

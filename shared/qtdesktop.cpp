@@ -29,8 +29,10 @@ bool QtDesktop::openDocumentOrAddress(const QString& target) {
 
 bool QtDesktop::startProgram(const QString& commandLine, const QString& workingFolder) {
     ProgramCommand command = ProgramCommand::fromCommandLine(commandLine, workingFolder);
-    // A bare name such as "gedit" is looked for where the system keeps programs.
-    if (!command.program.isEmpty() && QFileInfo(command.program).isRelative()) {
+    // A bare name such as "gedit" that the disc lacks is looked for where this
+    // system keeps programs: the end user's search path.
+    if (!command.written.isEmpty() && command.isBareName() &&
+        command.match == paths::Match::Missing) {
         const QString found = QStandardPaths::findExecutable(command.program);
         if (!found.isEmpty())
             command.program = found;

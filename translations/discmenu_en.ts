@@ -975,6 +975,22 @@
         <source></source>
         <translation>the disc holds %1 MB, more than a %2 (%3 MB)</translation>
     </message>
+    <message id="check.outside-disc">
+        <source></source>
+        <translation>%1 is not on the disc: it will be missing on the end user&apos;s machine</translation>
+    </message>
+    <message id="check.system-command">
+        <source></source>
+        <translation>%1 is not on the disc: it relies on a command of the end user&apos;s system</translation>
+    </message>
+    <message id="check.no-applications">
+        <source></source>
+        <translation>the disc has no application: the menu&apos;s list stays empty</translation>
+    </message>
+    <message id="check.no-title">
+        <source></source>
+        <translation>the disc has no title: the menu&apos;s window shows none</translation>
+    </message>
     <message id="check.label-error">
         <source></source>
         <translation>ERROR</translation>

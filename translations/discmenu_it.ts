@@ -975,6 +975,22 @@
         <source></source>
         <translation>il disco occupa %1 MB, più di un %2 (%3 MB)</translation>
     </message>
+    <message id="check.outside-disc">
+        <source></source>
+        <translation>%1 non è sul disco: sul computer dell&apos;utente mancherà</translation>
+    </message>
+    <message id="check.system-command">
+        <source></source>
+        <translation>%1 non è sul disco: conta su un comando del sistema dell&apos;utente</translation>
+    </message>
+    <message id="check.no-applications">
+        <source></source>
+        <translation>il disco non ha alcuna applicazione: l&apos;elenco del menu resta vuoto</translation>
+    </message>
+    <message id="check.no-title">
+        <source></source>
+        <translation>il disco non ha un titolo: la finestra del menu non ne mostra alcuno</translation>
+    </message>
     <message id="check.label-error">
         <source></source>
         <translation>ERRORE</translation>

@@ -9,7 +9,8 @@
 using namespace Qt::StringLiterals;
 
 std::optional<QString> copyFolder(const QString& source, const QString& target,
-                                  const std::function<void(int percent)>& percentDone) {
+                                  const std::function<void(int percent)>& percentDone,
+                                  QStringList* copiedFiles) {
     const QDir from(source);
     const QDir to(target);
     QList<QFileInfo> files;
@@ -42,7 +43,8 @@ std::optional<QString> copyFolder(const QString& source, const QString& target,
     };
     QByteArray buffer(1 << 20, Qt::Uninitialized);
     for (const QFileInfo& file : files) {
-        const QString destination = to.filePath(from.relativeFilePath(file.filePath()));
+        const QString relative = from.relativeFilePath(file.filePath());
+        const QString destination = to.filePath(relative);
         QFile in(file.filePath());
         QFile out(destination);
         if (!in.open(QIODevice::ReadOnly))
@@ -61,6 +63,7 @@ std::optional<QString> copyFolder(const QString& source, const QString& target,
             return QDir::toNativeSeparators(destination) + u": "_s + out.errorString();
         // FAT sticks keep no permissions and refuse them: the copy stands without.
         out.setPermissions(in.permissions());
+        copiedFiles->append(relative);
     }
     if (files.isEmpty())
         advance(0);

@@ -17,9 +17,12 @@ namespace discfiles {
 
 namespace {
 
-bool isSet(const QString& value) {
-    return !value.trimmed().isEmpty() && !configvalue::isUnset(value);
+QByteArray resource(const QString& name) {
+    QFile file(u":/disc/"_s + name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
+
+} // namespace
 
 std::optional<QString> writeFile(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
@@ -28,22 +31,25 @@ std::optional<QString> writeFile(const QString& path, const QByteArray& bytes) {
     return std::nullopt;
 }
 
-QByteArray resource(const QString& name) {
-    QFile file(u":/disc/"_s + name);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+QString iconOnDisc(const ConfigFile& config, const QString& projectFolder) {
+    const QString& icon = config.windowIcon;
+    if (!configvalue::isSet(icon) || paths::leaves(icon, projectFolder, projectFolder))
+        return {};
+    const paths::Lookup found = paths::lookUp(icon, projectFolder);
+    return found.match != paths::Match::Missing && QFileInfo(found.path).isFile() ? icon
+                                                                                  : QString();
 }
 
-} // namespace
-
 QString discLabel(const ConfigFile& config, const QString& projectFolder) {
-    if (isSet(config.title))
-        return config.title.trimmed();
+    const QString title = config.title.trimmed();
+    if (configvalue::isSet(title))
+        return title;
     return QFileInfo(QDir::cleanPath(projectFolder)).fileName();
 }
 
 QByteArray autorunInf(const QString& label, const QString& icon) {
     QString text = u"[autorun]\r\nlabel="_s + label + u"\r\n"_s;
-    if (isSet(icon))
+    if (configvalue::isSet(icon))
         text += u"icon="_s + QString(icon).replace(u'/', u'\\') + u"\r\n"_s;
     // Windows reads autorun.inf in its ANSI code page, or as UTF-16 with a
     // byte-order mark: the label may be in any script now.
@@ -69,8 +75,10 @@ QString volumeName(const QString& label) {
 }
 
 std::optional<QString> writeDiscFiles(const QString& target, const ConfigFile& config,
-                                      const QString& projectFolder, QStringList* kept) {
+                                      const QString& projectFolder, QStringList* written,
+                                      QStringList* kept) {
     const QDir root(target);
+    const QString icon = iconOnDisc(config, projectFolder);
     const QByteArray autorun = resource(u"autorun.sh"_s);
     const QByteArray floor = QByteArrayLiteral(MENU_GLIBC_FLOOR);
     const struct {
@@ -80,7 +88,7 @@ std::optional<QString> writeDiscFiles(const QString& target, const ConfigFile& c
         {u"menu.sh"_s, resource(u"menu.sh"_s)},
         {u"autorun.sh"_s, autorun},
         {u".autorun"_s, autorun},
-        {u"autorun.inf"_s, autorunInf(discLabel(config, projectFolder), config.windowIcon)},
+        {u"autorun.inf"_s, autorunInf(discLabel(config, projectFolder), icon)},
         {u"LEGGIMI.txt"_s, resource(u"LEGGIMI.txt"_s).replace("@GLIBC_FLOOR@", floor)},
         {u"README.txt"_s, resource(u"README.txt"_s).replace("@GLIBC_FLOOR@", floor)},
     };
@@ -95,6 +103,7 @@ std::optional<QString> writeDiscFiles(const QString& target, const ConfigFile& c
             continue;
         if (const auto error = writeFile(root.filePath(file.name), file.bytes))
             return error;
+        written->append(file.name);
         // Scripts run through sh; the execute bit only helps where the medium keeps it.
         if (file.name.endsWith(u".sh") || file.name == u".autorun")
             QFile::setPermissions(root.filePath(file.name),
@@ -103,12 +112,13 @@ std::optional<QString> writeDiscFiles(const QString& target, const ConfigFile& c
     }
 
     // An icon that does not load is the disc check's to report; the disc goes without.
-    const QImage icon = isSet(config.windowIcon)
-                            ? QImage(paths::resolve(config.windowIcon, projectFolder))
-                            : QImage();
-    const QString volumeIcon = root.filePath(u".VolumeIcon.png"_s);
-    if (!icon.isNull() && !authorHas(u".VolumeIcon.png"_s) && !icon.save(volumeIcon, "PNG"))
-        return QDir::toNativeSeparators(volumeIcon);
+    const QImage picture = icon.isEmpty() ? QImage() : QImage(paths::resolve(icon, projectFolder));
+    const QString volumeIcon = u".VolumeIcon.png"_s;
+    if (picture.isNull() || authorHas(volumeIcon))
+        return std::nullopt;
+    if (!picture.save(root.filePath(volumeIcon), "PNG"))
+        return QDir::toNativeSeparators(root.filePath(volumeIcon));
+    written->append(volumeIcon);
     return std::nullopt;
 }
 

@@ -15,10 +15,18 @@ namespace discfiles {
 // The folder below the disc's root that holds the menu runtime.
 inline const QString runtimeFolderName = QStringLiteral("discmenu-runtime");
 
+// Writes bytes as the whole file at path, or leaves the old file whole:
+// nothing, or the file and why it could not be written.
+std::optional<QString> writeFile(const QString& path, const QByteArray& bytes);
+
+// [ICON] when it names a file of the project, as written; else empty. The
+// disc's icon never points at a file of the author's machine.
+QString iconOnDisc(const ConfigFile& config, const QString& projectFolder);
+
 // The disc's name: its title, or the project folder's name when it has none.
 QString discLabel(const ConfigFile& config, const QString& projectFolder);
 
-// autorun.inf for Windows Explorer: the label and, when [ICON] is set, the
+// autorun.inf for Windows Explorer: the label and, when icon is set, the
 // icon; in the Windows code page, with CR LF line ends.
 QByteArray autorunInf(const QString& label, const QString& icon);
 
@@ -26,11 +34,13 @@ QByteArray autorunInf(const QString& label, const QString& icon);
 QString volumeName(const QString& label);
 
 // Writes menu.sh, autorun.sh, .autorun, autorun.inf, LEGGIMI.txt, README.txt
-// and, when [ICON] names a picture that loads, .VolumeIcon.png into target.
-// A file the project has itself, in any letter case, is the author's and stays
-// (FAT and Joliet do not tell "readme.txt" from "README.txt"): its name goes
-// into kept. Returns the file that could not be written, and why, or nothing.
+// and, when [ICON] names a picture of the project that loads, .VolumeIcon.png
+// into target; the names written go into written. A file the project has
+// itself, in any letter case, is the author's and stays (FAT and Joliet do not
+// tell "readme.txt" from "README.txt"): its name goes into kept. Returns the
+// file that could not be written, and why, or nothing.
 std::optional<QString> writeDiscFiles(const QString& target, const ConfigFile& config,
-                                      const QString& projectFolder, QStringList* kept);
+                                      const QString& projectFolder, QStringList* written,
+                                      QStringList* kept);
 
 } // namespace discfiles

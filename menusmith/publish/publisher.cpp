@@ -3,6 +3,7 @@
 #include "disccopy.h"
 #include "discfiles.h"
 #include "runtimelocation.h"
+#include "stalefiles.h"
 #include "uitexts.h"
 
 #include <checkreport.h>
@@ -10,6 +11,7 @@
 #include <configpath.h>
 #include <configreader.h>
 #include <disccheck.h>
+#include <publishmanifest.h>
 
 #include <QDir>
 #include <QFileInfo>
@@ -17,12 +19,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-bool isWithin(const QString& path, const QString& folder) {
-    const QString inner = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-    const QString outer = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
-    return inner == outer || inner.startsWith(outer + u'/');
-}
 
 QString native(const QString& path) {
     return QDir::toNativeSeparators(QDir::cleanPath(path));
@@ -61,13 +57,13 @@ PublishResult publishDisc(const PublishRequest& request, const UiTexts& texts,
     const auto projectConfig = paths::findInFolder(project, u"config.ini"_s);
     if (!projectConfig)
         return refuse(u"pubNoConfig"_s, native(project));
-    if (isWithin(target, project) || isWithin(project, target))
+    if (paths::isWithin(target, project) || paths::isWithin(project, target))
         return refuse(u"pubTargetOverlaps"_s, native(target));
     if (!isRuntime(request.runtimeFolder))
         return refuse(u"pubNoRuntime"_s, native(request.runtimeFolder));
     if (!request.isoFile.isEmpty() && !isoWriter)
         return refuse(u"pubNoXorriso"_s);
-    if (!request.isoFile.isEmpty() && isWithin(request.isoFile, target))
+    if (!request.isoFile.isEmpty() && paths::isWithin(request.isoFile, target))
         return refuse(u"pubIsoInside"_s, native(request.isoFile));
 
     DiscCheckOptions options;
@@ -93,19 +89,41 @@ PublishResult publishDisc(const PublishRequest& request, const UiTexts& texts,
     const auto say = [&](const QString& key) {
         return [&, key](int percent) { progress(texts.text(key).arg(percent)); };
     };
-    if (const auto error = copyFolder(project, target, say(u"pubCopyingProject"_s)))
+    // What an earlier Publish wrote here, read before this one writes anything.
+    const std::optional<PublishManifest> previous = PublishManifest::readFrom(target);
+    PublishManifest manifest;
+    if (const auto error =
+            copyFolder(project, target, say(u"pubCopyingProject"_s), &manifest.project))
         return refuse(u"pubCopyFailed"_s, *error);
     // A runtime of an earlier Publish goes whole: no stale library may stay.
     const QString runtimeCopy = QDir(target).filePath(discfiles::runtimeFolderName);
     QDir(runtimeCopy).removeRecursively();
-    if (const auto error =
-            copyFolder(request.runtimeFolder, runtimeCopy, say(u"pubCopyingRuntime"_s)))
+    QStringList runtimeFiles;
+    if (const auto error = copyFolder(request.runtimeFolder, runtimeCopy,
+                                      say(u"pubCopyingRuntime"_s), &runtimeFiles))
         return refuse(u"pubCopyFailed"_s, *error);
     QStringList kept;
-    if (const auto error = discfiles::writeDiscFiles(target, *config.config, project, &kept))
+    if (const auto error =
+            discfiles::writeDiscFiles(target, *config.config, project, &manifest.own, &kept))
         return refuse(u"pubCopyFailed"_s, *error);
     for (const QString& name : kept)
         progress(texts.text(u"pubKept"_s).arg(name));
+
+    for (const QString& file : runtimeFiles)
+        manifest.own.append(discfiles::runtimeFolderName + u'/' + file);
+    manifest.own.append(PublishManifest::fileName);
+    // A project file that Publish's own replaced is Publish's now.
+    const QString runtimePrefix = discfiles::runtimeFolderName + u'/';
+    manifest.project.removeIf([&](const QString& file) {
+        return file.startsWith(runtimePrefix) || manifest.own.contains(file);
+    });
+    if (previous)
+        removeStaleFiles(target, *previous, manifest);
+    // Written last: a Publish cut short leaves the earlier list, whose files
+    // are all still Publish's.
+    if (const auto error = discfiles::writeFile(QDir(target).filePath(PublishManifest::fileName),
+                                                manifest.toText()))
+        return refuse(u"pubCopyFailed"_s, *error);
 
     if (!request.isoFile.isEmpty()) {
         progress(texts.text(u"pubWritingIso"_s).arg(native(request.isoFile)));

@@ -39,9 +39,10 @@ using ProgressLine = std::function<void(const QString& line)>;
 bool targetHasOtherConfig(const QString& target, const QString& projectConfig);
 
 // Checks the project, copies it and the runtime into the target, writes the
-// disc's start-up files and, when asked, the image (through isoWriter; empty
-// when xorriso is not installed). Nothing is copied when a step before the
-// copy refuses.
+// disc's start-up files, removes what an earlier Publish wrote there and the
+// project no longer has, writes the list of what it wrote (PublishManifest)
+// and, when asked, the image (through isoWriter; empty when xorriso is not
+// installed). Nothing is copied when a step before the copy refuses.
 PublishResult publishDisc(const PublishRequest& request, const UiTexts& texts,
                           const ProgressLine& progress, const IsoWriter& isoWriter);
 

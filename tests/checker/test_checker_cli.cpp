@@ -91,8 +91,10 @@ void TestCheckerCli::demoDiscHasOnlyItsWarnings() {
     const Run result =
         run(program, {u"--check"_s, u"--format"_s, u"json"_s, u"" DEMO_DISC_DIR ""_s});
     QVERIFY2(result.status == 1, result.out.constData());
-    // The shell script runs on Linux only; "Not categorised" shows what n/a does.
-    QCOMPARE(codesOf(result.out), (QSet<QString>{u"linux-only"_s, u"uncategorised"_s}));
+    // The shell script runs on Linux only, "Disk usage" needs the system's sh,
+    // and "Not categorised" shows what n/a does.
+    QCOMPARE(codesOf(result.out),
+             (QSet<QString>{u"linux-only"_s, u"system-command"_s, u"uncategorised"_s}));
 }
 
 void TestCheckerCli::errorsAndMistakes() {

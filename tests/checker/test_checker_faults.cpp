@@ -2,6 +2,7 @@
 #include "disccheck.h"
 #include "ziptestkit.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
@@ -14,8 +15,10 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // A disc that checks clean: one application with its picture and document.
+// It lies in a folder of its own, beside files that are not on it.
 struct TestDisc {
-    QTemporaryDir dir;
+    QTemporaryDir root;
+    QString folder = root.filePath(u"disc"_s);
     QByteArrayList general{"[TITL]Test disc"};
     QByteArrayList app{"[NOME]Tool",         "[DESC]A tool.", "[IMGN]pic.bmp", "[INSC]Read",
                        "[COMM][ASS]doc.txt", "[ESAM]NO",      "[EXTN]NO",      "[EXTR]NO"};
@@ -23,12 +26,13 @@ struct TestDisc {
     DiscCheckOptions options;
 
     TestDisc() {
+        QDir().mkpath(folder + u"/tools"_s);
         QImage picture(8, 8, QImage::Format_RGB32);
         picture.fill(Qt::red);
         picture.save(path("pic.bmp"), "BMP");
         write("doc.txt", "notes");
     }
-    QString path(const char* name) const { return dir.filePath(QString::fromUtf8(name)); }
+    QString path(const char* name) const { return folder + u'/' + QString::fromUtf8(name); }
     void write(const char* name, const QByteArray& bytes,
                QFile::Permissions mode = QFile::ReadOwner | QFile::WriteOwner) {
         QFile file(path(name));
@@ -45,7 +49,7 @@ struct TestDisc {
     }
     QList<Finding> check() {
         write("config.ini", (general + app + tail).join("\r\n") + "\r\n");
-        return checkDisc(dir.path(), options);
+        return checkDisc(folder, options);
     }
 };
 
@@ -121,14 +125,59 @@ void TestCheckerFaults::oneFindingPerFault_data() {
         d.general << "[CODP]1252";
         d.setField("[DESC]", "Perch\xc3\xa9 no");
     }) << u"utf8-value"_s << S::Error;
+    // A program for one system is a note until a record holds one per system.
     QTest::newRow("Windows program") << Fault([](TestDisc& d) {
         d.write("setup.exe", "MZ");
         d.setField("[COMM]", "setup.exe /quiet");
-    }) << u"windows-only"_s << S::Warning;
+    }) << u"windows-only"_s << S::Info;
     QTest::newRow("Linux script") << Fault([](TestDisc& d) {
         d.write("run.sh", "#!/bin/sh\n", executable);
         d.setField("[COMM]", "run.sh");
-    }) << u"linux-only"_s << S::Warning;
+    }) << u"linux-only"_s << S::Info;
+    // A program the disc lacks: the author's PATH says nothing of the end user's.
+    QTest::newRow("picked program deleted") << Fault([](TestDisc& d) {
+        d.setField("[COMM]", "setup");
+        d.setField("[ESAM]", "tools\\");
+    }) << u"missing-file"_s << S::Error;
+    QTest::newRow("program file misspelt")
+        << Fault([](TestDisc& d) { d.setField("[COMM]", "instal.py --quiet"); })
+        << u"missing-file"_s << S::Error;
+    QTest::newRow("Windows program missing")
+        << Fault([](TestDisc& d) { d.setField("[COMM]", "setup.exe"); }) << u"missing-file"_s
+        << S::Error;
+    QTest::newRow("command of the system")
+        << Fault([](TestDisc& d) { d.setField("[COMM]", "sh -c true"); }) << u"system-command"_s
+        << S::Warning;
+    QTest::newRow("command of the system in the record's folder") << Fault([](TestDisc& d) {
+        d.setField("[COMM]", "sh listfiles.sh");
+        d.setField("[ESAM]", "tools\\");
+    }) << u"system-command"_s << S::Warning;
+    QTest::newRow("program by absolute path")
+        << Fault([](TestDisc& d) { d.setField("[COMM]", "/usr/bin/env true"); })
+        << u"system-command"_s << S::Warning;
+    QTest::newRow("Windows program by drive")
+        << Fault([](TestDisc& d) { d.setField("[COMM]", "C:\\Windows\\notepad.exe"); })
+        << u"system-command"_s << S::Warning;
+    // Paths that leave the disc: present here, missing on the end user's machine.
+    QTest::newRow("picture above the disc") << Fault([](TestDisc& d) {
+        d.write("../pic.bmp", "BM");
+        d.setField("[IMGN]", "..\\pic.bmp");
+    }) << u"outside-disc"_s << S::Error;
+    QTest::newRow("document by absolute path")
+        << Fault([](TestDisc& d) { d.setField("[COMM]", "[ASS]" + d.path("doc.txt").toUtf8()); })
+        << u"outside-disc"_s << S::Error;
+    QTest::newRow("program climbing out") << Fault([](TestDisc& d) {
+        d.write("../run.sh", "#!/bin/sh\n", executable);
+        d.setField("[COMM]", "..\\run.sh");
+    }) << u"outside-disc"_s << S::Error;
+    QTest::newRow("record folder above the disc") << Fault([](TestDisc& d) {
+        d.setField("[ESAM]", "..\\");
+        d.setField("[COMM]", "[ASS]disc\\doc.txt");
+    }) << u"outside-disc"_s << S::Error;
+    QTest::newRow("no application")
+        << Fault([](TestDisc& d) { d.app.clear(); }) << u"no-applications"_s << S::Error;
+    QTest::newRow("no title") << Fault([](TestDisc& d) { d.general = {"[TITL]NO"}; })
+                              << u"no-title"_s << S::Warning;
     QTest::newRow("script without #!") << Fault([](TestDisc& d) {
         d.write("run.sh", "echo hi\n", executable);
         d.setField("[COMM]", "run.sh");
@@ -152,6 +201,16 @@ void TestCheckerFaults::oneFindingPerFault_data() {
     QTest::newRow("look-alike tag") << Fault([](TestDisc& d) { d.general << "[NOME ]Tool"; })
                                     << u"look-alike-tag"_s << S::Warning;
     QTest::newRow("file nothing names") << Fault([](TestDisc& d) {
+        d.write("stray.txt", "x");
+        d.options.listUnnamedFiles = true;
+    }) << u"unnamed-file"_s << S::Info;
+    QTest::newRow("Publish's own files are the disc's") << Fault([](TestDisc& d) {
+        QDir().mkpath(d.path("discmenu-runtime"));
+        d.write("discmenu-runtime/menu", "ELF");
+        d.write("menu.sh", "sh");
+        d.write("discmenu-manifest.txt", "Disc Menu publish manifest 1\n[publish]\nmenu.sh\n"
+                                         "discmenu-manifest.txt\ndiscmenu-runtime/menu\n"
+                                         "[project]\nconfig.ini\nstray.txt\n");
         d.write("stray.txt", "x");
         d.options.listUnnamedFiles = true;
     }) << u"unnamed-file"_s << S::Info;

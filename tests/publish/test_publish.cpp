@@ -6,7 +6,10 @@
 #include "editorfixture.h"
 #include "publisher.h"
 #include "runtimelocation.h"
+#include "stalefiles.h"
 #include "uitexts.h"
+
+#include <disccheck.h>
 
 #include <QAction>
 #include <QImage>
@@ -140,6 +143,51 @@ private slots:
         QCOMPARE(bench.disc(u"config.ini"_s), kBroken);
         QCOMPARE(result.findings.first().code, u"missing-file"_s);
         QVERIFY(!QFileInfo::exists(bench.target + u"/.VolumeIcon.png"_s));
+    }
+
+    // Publishing again removes what the project dropped since, and only what
+    // Publish wrote; the disc check counts Publish's own files as the disc's.
+    void republishRemovesWhatTheProjectDropped() {
+        Workbench bench;
+        QDir().mkpath(bench.target);
+        EditorFixture::writeFile(bench.target + u"/mine.txt"_s, "the author's");
+        QVERIFY(bench.publish(bench.request()).published);
+        QVERIFY(QFile::remove(bench.project + u"/docs/guide.txt"_s));
+        QVERIFY(bench.publish(bench.request()).published);
+        QVERIFY(!QFileInfo::exists(bench.target + u"/docs"_s));
+        QCOMPARE(bench.disc(u"mine.txt"_s), "the author's");
+        QVERIFY(bench.disc(u"discmenu-manifest.txt"_s).contains("\n[project]\nconfig.ini\n"));
+
+        DiscCheckOptions options;
+        options.listUnnamedFiles = true;
+        QStringList unnamed;
+        for (const Finding& finding : checkDisc(bench.target, options)) {
+            if (finding.code == u"unnamed-file")
+                unnamed.append(finding.path);
+        }
+        QCOMPARE(unnamed, QStringList{u"mine.txt"_s});
+    }
+
+    // A manifest edited to reach outside the disc removes nothing there.
+    void staleFilesStayInsideTheDisc() {
+        QTemporaryDir root;
+        const QString disc = root.filePath(u"disc"_s);
+        QDir().mkpath(disc);
+        EditorFixture::writeFile(root.filePath(u"outside.txt"_s), "x");
+        EditorFixture::writeFile(disc + u"/old.txt"_s, "x");
+        PublishManifest previous;
+        previous.project = {u"../outside.txt"_s, root.filePath(u"outside.txt"_s), u"old.txt"_s};
+        QCOMPARE(removeStaleFiles(disc, previous, {}), QStringList{u"old.txt"_s});
+        QVERIFY(QFileInfo::exists(root.filePath(u"outside.txt"_s)));
+    }
+
+    // autorun.inf never names a file of the author's machine.
+    void iconOffTheDiscIsLeftOut() {
+        Workbench bench(QByteArray(kConfig).replace("Pictures\\Icon.bmp", "/usr/share/x.bmp"));
+        PublishRequest request = bench.request();
+        request.ignoreCheckErrors = true;
+        QVERIFY(bench.publish(request).published);
+        QCOMPARE(bench.disc(u"autorun.inf"_s), "[autorun]\r\nlabel=Disc \x96 one\r\n");
     }
 
     void writesTheImageOfTheDisc() {

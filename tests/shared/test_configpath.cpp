@@ -30,6 +30,9 @@ private slots:
     void sameNameInTwoCasesPicksExact();
     void findInFolderExactAndOtherCase();
     void findInFolderMissing();
+    void howItWasFound();
+    void leavesTheFolder_data();
+    void leavesTheFolder();
 
 private:
     QString make(const QString& relative);
@@ -138,6 +141,36 @@ void TestConfigPath::findInFolderMissing() {
     make(u"sound.wav.bak"_s);
     QCOMPARE(paths::findInFolder(m_root, u"sound.wav"_s), std::nullopt);
     QCOMPARE(paths::findInFolder(m_root + u"/nothere", u"sound.wav"_s), std::nullopt);
+}
+
+void TestConfigPath::howItWasFound() {
+    make(u"Apps/setup.sh"_s);
+    QCOMPARE(int(paths::lookUp(u"Apps\\setup.sh"_s, m_root).match), int(paths::Match::Exact));
+    QCOMPARE(int(paths::lookUp(u"apps\\SETUP.sh"_s, m_root).match), int(paths::Match::OtherCase));
+    QCOMPARE(int(paths::lookUp(u"apps\\gone.sh"_s, m_root).match), int(paths::Match::Missing));
+}
+
+// Whether a path of config.ini can travel with a copy of the disc's folder.
+void TestConfigPath::leavesTheFolder_data() {
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("from"); // below the disc's folder
+    QTest::addColumn<bool>("leaves");
+    QTest::newRow("below") << u"pictures\\a.bmp"_s << u""_s << false;
+    QTest::newRow("down and up again") << u"a\\..\\b.bmp"_s << u""_s << false;
+    QTest::newRow("up from a subfolder") << u"..\\b.bmp"_s << u"apps"_s << false;
+    QTest::newRow("above the disc") << u"..\\b.bmp"_s << u""_s << true;
+    QTest::newRow("beside the disc") << u"..\\disc2\\b.bmp"_s << u""_s << true;
+    QTest::newRow("absolute") << u"/usr/share/b.bmp"_s << u""_s << true;
+    QTest::newRow("drive") << u"C:\\Windows\\b.bmp"_s << u""_s << true;
+    QTest::newRow("network share") << u"\\\\server\\share\\b.bmp"_s << u""_s << true;
+}
+
+void TestConfigPath::leavesTheFolder() {
+    QFETCH(QString, stored);
+    QFETCH(QString, from);
+    QFETCH(bool, leaves);
+    const QString disc = m_root + u"/disc";
+    QCOMPARE(paths::leaves(stored, disc + u'/' + from, disc), leaves);
 }
 
 QTEST_GUILESS_MAIN(TestConfigPath)

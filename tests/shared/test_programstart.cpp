@@ -114,7 +114,10 @@ void TestProgramStart::decisions() {
     QFETCH(ProgramFile, facts);
     QFETCH(int, refusal);
     QFETCH(QStringList, started);
-    const ProgramCommand command{program, {u"-q"_s}, u"/disc/app"_s};
+    ProgramCommand command;
+    command.program = program;
+    command.arguments = {u"-q"_s};
+    command.workingFolder = u"/disc/app"_s;
     const ProgramStart start = ProgramStart::decide(command, facts);
     QCOMPARE(int(start.refusal), refusal);
     if (refusal != int(Reason::None))
