@@ -19,7 +19,8 @@ bool isSet(const QString& value) {
     return !value.isEmpty() && !configvalue::isUnset(value);
 }
 
-void checkGeneralPictures(DiscContext& context) {
+// backgroundPath: the window's picture as the layout lines leave it.
+void checkGeneralPictures(DiscContext& context, const QString& backgroundPath) {
     const ConfigFile& config = context.config();
     for (const ConfigTag tag :
          {ConfigTag::WindowIcon, ConfigTag::InstallButtonPicture,
@@ -29,15 +30,9 @@ void checkGeneralPictures(DiscContext& context) {
         if (isSet(path))
             checkPicture(context, path, {-1, tagText(tag)});
     }
-    // [BKGR] knows no "NO": the value is the path, and empty means none. The
-    // later line wins.
-    QString background;
-    for (const LayoutLine& line : config.layout.lines) {
-        if (line.key.object == LayoutObjectId::Background)
-            background = line.value;
-    }
-    if (!background.isEmpty())
-        checkPicture(context, background, {-1, QStringLiteral("[BKGR]")});
+    // [BKGR] knows no "NO": the value is the path, and empty means none.
+    if (!backgroundPath.isEmpty())
+        checkPicture(context, backgroundPath, {-1, QStringLiteral("[BKGR]")});
     checkFixedPictures(context);
 }
 
@@ -54,9 +49,9 @@ QList<Finding> checkConfigBytes(const QString& folder, QByteArrayView bytes,
     checkEncoding(context);
     checkCategoryList(context);
     checkApplicationNames(context);
-    const MenuGeometry geometry = menuGeometry(config.layout);
+    const MenuLayout geometry = menuGeometry(config.layout);
     checkLayout(context, geometry);
-    checkGeneralPictures(context);
+    checkGeneralPictures(context, geometry.backgroundPath());
     const int panelCharacters = textPanelCharacters(geometry);
     for (int i = 0; i < config.apps.size(); ++i) {
         const AppEntry& app = config.apps.at(i);

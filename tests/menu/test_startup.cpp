@@ -38,6 +38,7 @@ private slots:
     void windowSizeKeptUsable_data();
     void windowSizeKeptUsable();
     void layoutValueThatIsNoNumberIsPassedOver();
+    void negativeSizesKeepTheDesign();
     void fixedNamesFoundInAnyCase();
     void discFolderIsCurrentAndButtonsDisabled();
     void damagedFilesNeverStopTheWindow();
@@ -256,6 +257,18 @@ void TestStartup::layoutValueThatIsNoNumberIsPassedOver() {
     QCOMPARE(button.top, 88.0);
     QCOMPARE(button.left, 100.0);
     QCOMPARE(f.form->outerSize().width(), 750 + FormFixture::frame().frameWidth);
+}
+
+void TestStartup::negativeSizesKeepTheDesign() {
+    FormFixture designed;
+    designed.disc.writeConfig({u"[TITL]x"_s});
+    QVERIFY(!designed.load());
+    FormFixture f;
+    f.disc.writeConfig({u"[TX1W]-5"_s, u"[FO1W]-300"_s, u"[FO1H]-40"_s});
+    QVERIFY(!f.load());
+    // Refused as the designer refuses them: what the disc check expects to see.
+    QCOMPARE(f.form->face()->controlGeometry(LayoutObjectId::TextPanel).width, 393.0);
+    QCOMPARE(f.form->outerSize(), designed.form->outerSize());
 }
 
 void TestStartup::fixedNamesFoundInAnyCase() {
