@@ -36,12 +36,9 @@ void checkGeneralPictures(DiscContext& context, const QString& backgroundPath) {
     checkFixedPictures(context);
 }
 
-} // namespace
-
-QList<Finding> checkConfigBytes(const QString& folder, QByteArrayView bytes,
-                                const DiscCheckOptions& options) {
+QList<Finding> checkConfig(const QString& folder, QByteArrayView bytes, const ConfigFile& config,
+                           const DiscCheckOptions& options) {
     const QString discFolder = QDir::cleanPath(QDir(folder).absolutePath());
-    const ConfigFile config = parseConfig(bytes);
     const CheckTexts texts(options.language);
     DiscContext context(discFolder, config, texts);
 
@@ -68,17 +65,27 @@ QList<Finding> checkConfigBytes(const QString& folder, QByteArrayView bytes,
     return context.takeFindings();
 }
 
-QList<Finding> checkDisc(const QString& folder, const DiscCheckOptions& options) {
-    const QString configPath = paths::findInFolder(folder, QStringLiteral("config.ini"))
-                                   .value_or(folder + QStringLiteral("/config.ini"));
-    QString reason;
-    const std::optional<QByteArray> bytes = readConfigBytes(configPath, &reason);
-    if (!bytes) {
+} // namespace
+
+QList<Finding> checkConfigBytes(const QString& folder, QByteArrayView bytes,
+                                const DiscCheckOptions& options) {
+    return checkConfig(folder, bytes, parseConfig(bytes), options);
+}
+
+QList<Finding> checkDisc(const QString& folder, const ConfigReadResult& config,
+                         const DiscCheckOptions& options) {
+    if (!config.config) {
         Finding finding;
         finding.code = QStringLiteral("unreadable-config");
         finding.path = QStringLiteral("config.ini");
-        finding.message = CheckTexts(options.language).text(finding.code).arg(reason);
+        finding.message = CheckTexts(options.language).text(finding.code).arg(config.errorMessage);
         return {finding};
     }
-    return checkConfigBytes(folder, *bytes, options);
+    return checkConfig(folder, config.bytes, *config.config, options);
+}
+
+QList<Finding> checkDisc(const QString& folder, const DiscCheckOptions& options) {
+    const QString configPath = paths::findInFolder(folder, QStringLiteral("config.ini"))
+                                   .value_or(folder + QStringLiteral("/config.ini"));
+    return checkDisc(folder, readConfig(configPath), options);
 }

@@ -1,3 +1,4 @@
+#include "discconfig.h"
 #include "formfixture.h"
 #include "menuface.h"
 
@@ -39,6 +40,7 @@ private slots:
     void windowSizeKeptUsable();
     void layoutValueThatIsNoNumberIsPassedOver();
     void negativeSizesKeepTheDesign();
+    void theReadingGivenIsTheOneShown();
     void fixedNamesFoundInAnyCase();
     void discFolderIsCurrentAndButtonsDisabled();
     void damagedFilesNeverStopTheWindow();
@@ -269,6 +271,23 @@ void TestStartup::negativeSizesKeepTheDesign() {
     // Refused as the designer refuses them: what the disc check expects to see.
     QCOMPARE(f.form->face()->controlGeometry(LayoutObjectId::TextPanel).width, 393.0);
     QCOMPARE(f.form->outerSize(), designed.form->outerSize());
+}
+
+void TestStartup::theReadingGivenIsTheOneShown() {
+    // The program reads config.ini once, before the splash, and the window
+    // shows that reading, whatever the file holds by then.
+    FormFixture f;
+    f.disc.writeConfig(QStringList{u"[TITL]Read at start"_s} + DiscKit::appLines({.name = u"A"_s}));
+    const ConfigReadResult disc = readDiscConfig(f.disc.folder());
+    f.disc.writeConfig({u"[TITL]Written later"_s});
+    MenuWindow::Options options;
+    options.discFolder = f.disc.folder();
+    MenuWindow form(options, f.desktop, f.sound);
+    form.setFrameMeasure(FormFixture::frame());
+    QVERIFY(!form.load(disc));
+    QCOMPARE(form.windowTitle(), u"Read at start"_s);
+    QCOMPARE(form.face()->appList()->count(), 1);
+    QDir::setCurrent(QDir::tempPath());
 }
 
 void TestStartup::fixedNamesFoundInAnyCase() {
