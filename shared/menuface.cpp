@@ -17,8 +17,6 @@
 #include <QPushButton>
 #include <QStyle>
 
-#include <cmath>
-
 using namespace Qt::StringLiterals;
 
 namespace {
