@@ -110,8 +110,9 @@ std::optional<DiscCheckRequest> discCheckRequest(const QCommandLineParser& parse
     return request;
 }
 
-int runDiscCheck(const QString& folder, const DiscCheckRequest& request, FILE* out) {
-    const QList<Finding> findings = checkDisc(folder, request.options);
+namespace {
+
+int printReport(const QList<Finding>& findings, const DiscCheckRequest& request, FILE* out) {
     const QByteArray report =
         request.json
             ? formatJsonReport(findings)
@@ -119,4 +120,15 @@ int runDiscCheck(const QString& folder, const DiscCheckRequest& request, FILE* o
     std::fputs(report.constData(), out);
     std::fflush(out);
     return checkExitStatus(findings);
+}
+
+} // namespace
+
+int runDiscCheck(const QString& folder, const DiscCheckRequest& request, FILE* out) {
+    return printReport(checkDisc(folder, request.options), request, out);
+}
+
+int runDiscCheck(const QString& folder, const ConfigReadResult& config,
+                 const DiscCheckRequest& request, FILE* out) {
+    return printReport(checkDisc(folder, config, request.options), request, out);
 }

@@ -38,3 +38,6 @@ std::optional<DiscCheckRequest> discCheckRequest(const QCommandLineParser& parse
 // Checks folder, prints the report on out and returns the exit status: 0
 // clean, 1 warnings only, 3 errors.
 int runDiscCheck(const QString& folder, const DiscCheckRequest& request, FILE* out);
+// The same on folder's config.ini as it has already been read.
+int runDiscCheck(const QString& folder, const ConfigReadResult& config,
+                 const DiscCheckRequest& request, FILE* out);

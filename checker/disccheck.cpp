@@ -15,7 +15,8 @@
 
 namespace {
 
-void checkGeneralPictures(DiscContext& context) {
+// backgroundPath: the window's picture as the layout lines leave it.
+void checkGeneralPictures(DiscContext& context, const QString& backgroundPath) {
     const ConfigFile& config = context.config();
     for (const ConfigTag tag :
          {ConfigTag::WindowIcon, ConfigTag::InstallButtonPicture,
@@ -25,24 +26,15 @@ void checkGeneralPictures(DiscContext& context) {
         if (configvalue::isSet(path))
             checkPicture(context, path, {-1, tagText(tag)});
     }
-    // [BKGR] knows no "NO": the value is the path, and empty means none. The
-    // later line wins.
-    QString background;
-    for (const LayoutLine& line : config.layout.lines) {
-        if (line.key.object == LayoutObjectId::Background)
-            background = line.value;
-    }
-    if (!background.isEmpty())
-        checkPicture(context, background, {-1, QStringLiteral("[BKGR]")});
+    // [BKGR] knows no "NO": the value is the path, and empty means none.
+    if (!backgroundPath.isEmpty())
+        checkPicture(context, backgroundPath, {-1, QStringLiteral("[BKGR]")});
     checkFixedPictures(context);
 }
 
-} // namespace
-
-QList<Finding> checkConfigBytes(const QString& folder, QByteArrayView bytes,
-                                const DiscCheckOptions& options) {
+QList<Finding> checkConfig(const QString& folder, QByteArrayView bytes, const ConfigFile& config,
+                           const DiscCheckOptions& options) {
     const QString discFolder = QDir::cleanPath(QDir(folder).absolutePath());
-    const ConfigFile config = parseConfig(bytes);
     const CheckTexts texts(options.language);
     DiscContext context(discFolder, config, texts);
 
@@ -51,9 +43,9 @@ QList<Finding> checkConfigBytes(const QString& folder, QByteArrayView bytes,
     checkTitleAndApplications(context);
     checkCategoryList(context);
     checkApplicationNames(context);
-    const MenuGeometry geometry = menuGeometry(config.layout);
+    const MenuLayout geometry = menuGeometry(config.layout);
     checkLayout(context, geometry);
-    checkGeneralPictures(context);
+    checkGeneralPictures(context, geometry.backgroundPath());
     const int panelCharacters = textPanelCharacters(geometry);
     for (int i = 0; i < config.apps.size(); ++i) {
         const AppEntry& app = config.apps.at(i);
@@ -70,17 +62,27 @@ QList<Finding> checkConfigBytes(const QString& folder, QByteArrayView bytes,
     return context.takeFindings();
 }
 
-QList<Finding> checkDisc(const QString& folder, const DiscCheckOptions& options) {
-    const QString configPath = paths::findInFolder(folder, QStringLiteral("config.ini"))
-                                   .value_or(folder + QStringLiteral("/config.ini"));
-    QString reason;
-    const std::optional<QByteArray> bytes = readConfigBytes(configPath, &reason);
-    if (!bytes) {
+} // namespace
+
+QList<Finding> checkConfigBytes(const QString& folder, QByteArrayView bytes,
+                                const DiscCheckOptions& options) {
+    return checkConfig(folder, bytes, parseConfig(bytes), options);
+}
+
+QList<Finding> checkDisc(const QString& folder, const ConfigReadResult& config,
+                         const DiscCheckOptions& options) {
+    if (!config.config) {
         Finding finding;
         finding.code = QStringLiteral("unreadable-config");
         finding.path = QStringLiteral("config.ini");
-        finding.message = CheckTexts(options.language).text(finding.code).arg(reason);
+        finding.message = CheckTexts(options.language).text(finding.code).arg(config.errorMessage);
         return {finding};
     }
-    return checkConfigBytes(folder, *bytes, options);
+    return checkConfig(folder, config.bytes, *config.config, options);
+}
+
+QList<Finding> checkDisc(const QString& folder, const DiscCheckOptions& options) {
+    const QString configPath = paths::findInFolder(folder, QStringLiteral("config.ini"))
+                                   .value_or(folder + QStringLiteral("/config.ini"));
+    return checkDisc(folder, readConfig(configPath), options);
 }

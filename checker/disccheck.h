@@ -4,6 +4,7 @@
 #include "mediachecks.h"
 
 #include <configfile.h>
+#include <configreader.h>
 
 #include <QByteArray>
 #include <QList>
@@ -20,6 +21,10 @@ struct DiscCheckOptions {
 // Checks the disc in folder: its config.ini, read as the menu reads it, and
 // every file that it names. A config.ini that cannot be read is one error.
 QList<Finding> checkDisc(const QString& folder, const DiscCheckOptions& options = {});
+// The same on a config.ini of folder that has already been read, as the menu
+// reads it once at its start.
+QList<Finding> checkDisc(const QString& folder, const ConfigReadResult& config,
+                         const DiscCheckOptions& options = {});
 
 // The same for the bytes of a config.ini that belongs in folder.
 QList<Finding> checkConfigBytes(const QString& folder, QByteArrayView bytes,

@@ -9,23 +9,43 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-std::optional<QByteArray> readConfigBytes(const QString& path, QString* errorMessage,
-                                          FileProblem* problem) {
+namespace {
+
+// The bytes of path; on failure, what the system said and the file's error.
+std::optional<QByteArray> readBytes(const QString& path, QString& systemReason,
+                                    QFileDevice::FileError& error) {
     QFile file(path);
     QByteArray bytes;
     if (file.open(QIODevice::ReadOnly))
         bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
+    error = file.error();
+    if (error == QFileDevice::NoError)
+        return bytes;
+    systemReason = file.errorString();
+    return std::nullopt;
+}
+
+QString cannotRead(const QString& path, const QString& systemReason) {
+    return u"Cannot read %1: %2"_s.arg(path, systemReason);
+}
+
+} // namespace
+
+std::optional<QByteArray> readConfigBytes(const QString& path, QString* errorMessage,
+                                          FileProblem* problem) {
+    QString reason;
+    QFileDevice::FileError error = QFileDevice::NoError;
+    std::optional<QByteArray> bytes = readBytes(path, reason, error);
+    if (!bytes) {
         if (errorMessage)
-            *errorMessage = u"Cannot read %1: %2"_s.arg(path, file.errorString());
+            *errorMessage = cannotRead(path, reason);
         if (problem)
-            *problem = readProblem(path, file.error());
-        return std::nullopt;
+            *problem = readProblem(path, error);
     }
     return bytes;
 }
 
-ConfigFile parseConfig(QByteArrayView bytes) {
+ConfigFile parseConfig(QByteArrayView bytes, QList<ConfigToken>* settingLines) {
     ConfigFile config;
     constexpr int kAppFieldCount = kConfigTagCount - int(ConfigTag::AppName);
     std::array<QStringList, kAppFieldCount> appLists;
@@ -34,6 +54,8 @@ ConfigFile parseConfig(QByteArrayView bytes) {
     config.encoding = tokenizer.codePage();
     ConfigToken token;
     while (tokenizer.next(token)) {
+        if (settingLines && (token.tag.isLayout || !isApplicationTag(token.tag.config)))
+            settingLines->append(token);
         if (token.tag.isLayout) {
             config.layout.lines.append({token.tag.layout, token.value});
             continue;
@@ -64,8 +86,13 @@ ConfigFile parseConfig(QByteArrayView bytes) {
 
 ConfigReadResult readConfig(const QString& path) {
     ConfigReadResult result;
-    const std::optional<QByteArray> bytes = readConfigBytes(path, &result.errorMessage);
-    if (bytes)
-        result.config = parseConfig(*bytes);
+    QFileDevice::FileError error = QFileDevice::NoError;
+    std::optional<QByteArray> bytes = readBytes(path, result.systemReason, error);
+    if (!bytes) {
+        result.errorMessage = cannotRead(path, result.systemReason);
+        return result;
+    }
+    result.bytes = std::move(*bytes);
+    result.config = parseConfig(result.bytes, &result.settingLines);
     return result;
 }

@@ -8,38 +8,18 @@ QString at(const QStringList& list, int row) {
 
 } // namespace
 
-bool AppTable::appendFromFile(ConfigTag tag, const QString& value) {
-    switch (tag) {
-    case ConfigTag::AppName:
-        m_visible[Name].append(value);
-        return true;
-    case ConfigTag::AppDescription:
-        m_visible[Description].append(value);
-        return true;
-    case ConfigTag::AppPicture:
-        m_visible[Picture].append(value);
-        return true;
-    case ConfigTag::AppInstallCaption:
-        m_visible[InstallCaption].append(value);
-        return true;
-    case ConfigTag::AppFolder:
-        m_visible[Folder].append(value);
-        return true;
-    case ConfigTag::AppExtraCaption:
-        m_visible[ExtraCaption].append(value);
-        return true;
-    case ConfigTag::AppInstallCommand:
-        m_visible[InstallCommand].append(value);
-        return true;
-    case ConfigTag::AppExtraCommand:
-        m_visible[ExtraCommand].append(value);
-        return true;
-    // The categories as read are the master list from the start.
-    case ConfigTag::AppCategory:
-        m_master[Category].append(value);
-        return true;
-    default:
-        return false;
+void AppTable::fill(const QList<AppEntry>& apps) {
+    for (const AppEntry& app : apps) {
+        m_visible[Name].append(app.name);
+        m_visible[Description].append(app.description);
+        m_visible[Picture].append(app.picture);
+        m_visible[InstallCaption].append(app.installCaption);
+        m_visible[Folder].append(app.folder);
+        m_visible[ExtraCaption].append(app.extraCaption);
+        m_visible[InstallCommand].append(app.installCommand);
+        m_visible[ExtraCommand].append(app.extraCommand);
+        // The categories as read are the master list from the start.
+        m_master[Category].append(app.category);
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "configtags.h"
+#include "configfile.h"
 
 #include <QString>
 #include <QStringList>
@@ -29,10 +29,10 @@ public:
     };
     static constexpr int kFieldCount = 10;
 
-    // Appends the value of an application line to its list: [CATN] goes to
-    // the master category list List11, the others to their visible lists.
-    // Returns false for tags that are no application field.
-    bool appendFromFile(ConfigTag tag, const QString& value);
+    // Fills the visible lists with the applications as the reader of
+    // config.ini rebuilt them, in file order. Their categories go to the
+    // master category list List11; List1 stays empty until the first filter.
+    void fill(const QList<AppEntry>& apps);
 
     // Copies every visible row into the master lists, as the start-up does
     // before the first filter.

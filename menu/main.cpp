@@ -1,3 +1,4 @@
+#include "discconfig.h"
 #include "fusionstyle.h"
 #include "menuface.h"
 #include "menulanguage.h"
@@ -47,10 +48,11 @@ std::optional<int> answerOnTerminal(const MenuOptions& options) {
         return 2;
     case MenuOptions::Outcome::CheckDisc: {
         // The report speaks the language the menu would show on this disc.
+        const ConfigReadResult disc = readDiscConfig(options.discFolder);
         DiscCheckRequest request = options.check;
-        request.options.language = chooseMenuLanguage(
-            options.language, discLanguage(options.discFolder), QLocale::system());
-        return runDiscCheck(options.discFolder, request, stdout);
+        request.options.language =
+            chooseMenuLanguage(options.language, discLanguage(disc), QLocale::system());
+        return runDiscCheck(options.discFolder, disc, request, stdout);
     }
     case MenuOptions::Outcome::Run:
         break;
@@ -111,8 +113,10 @@ int main(int argc, char* argv[]) {
             return *status;
     }
 
+    // Read once: the language is chosen from it, and the window shows it.
+    const ConfigReadResult disc = readDiscConfig(options.discFolder);
     const QString language =
-        chooseMenuLanguage(options.language, discLanguage(options.discFolder), QLocale::system());
+        chooseMenuLanguage(options.language, discLanguage(disc), QLocale::system());
     installQtTranslations(language);
     QtDesktop desktop;
     QtPrompts prompts;
@@ -133,7 +137,7 @@ int main(int argc, char* argv[]) {
 
     int failure = 0;
     SplashWindow splash(options.discFolder, sound, [&] {
-        if (const auto error = form.load()) {
+        if (const auto error = form.load(disc)) {
             failure = refuse(prompts, *error);
             QCoreApplication::exit(failure);
             return;

@@ -7,7 +7,3 @@
 // MENU_LANG gave (empty when neither did), the disc's [LING], the system's.
 QString chooseMenuLanguage(const QString& given, const QString& discLanguage,
                            const QLocale& system);
-
-// The [LING] value of the config.ini in discFolder; empty when it has none or
-// cannot be read (the start-up reports that later, in the chosen language).
-QString discLanguage(const QString& discFolder);

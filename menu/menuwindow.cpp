@@ -3,12 +3,13 @@
 #include "aboutbox.h"
 #include "accessiblenames.h"
 #include "configpath.h"
+#include "configreader.h"
 #include "configvalues.h"
 #include "desktop.h"
+#include "discconfig.h"
 #include "facenames.h"
 #include "launchplan.h"
 #include "layoutnumbers.h"
-#include "linetokenizer.h"
 #include "menuface.h"
 #include "pictureloader.h"
 #include "productpicture.h"
@@ -20,7 +21,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
-#include <QFile>
 #include <QGuiApplication>
 #include <QListWidget>
 #include <QMenuBar>
@@ -29,8 +29,6 @@
 #include <QScreen>
 
 namespace {
-
-const QString kConfigName = QStringLiteral("config.ini");
 
 int wholePixels(double value) {
     return int(layoutnumber::roundHalfEven(value));
@@ -88,6 +86,12 @@ QString MenuWindow::aboutText() const {
 std::optional<QString> MenuWindow::load() {
     if (m_loaded)
         return std::nullopt;
+    return load(readDiscConfig(m_options.discFolder));
+}
+
+std::optional<QString> MenuWindow::load(const ConfigReadResult& disc) {
+    if (m_loaded)
+        return std::nullopt;
 
     // 1. The frame of a window with a menu bar.
     if (!m_frameGiven)
@@ -104,21 +108,17 @@ std::optional<QString> MenuWindow::load() {
     // 4. Centred at the designed size.
     centreOnScreen();
 
-    // 5. config.ini, applied line by line.
-    const QString path = paths::findInFolder(m_options.discFolder, kConfigName)
-                             .value_or(QDir(m_options.discFolder).filePath(kConfigName));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // 5. config.ini, applied line by line; the applications as its reader
+    // rebuilt them from their lines.
+    if (!disc.config) {
         return tr("The menu cannot start: there is no readable config.ini in the folder \"%1\" "
                   "(%2).")
-            .arg(QDir::toNativeSeparators(m_options.discFolder), file.errorString());
+            .arg(QDir::toNativeSeparators(m_options.discFolder), disc.systemReason);
     }
-    const QByteArray bytes = file.readAll();
-    file.close();
-    LineTokenizer lines(bytes);
-    ConfigToken token;
-    while (lines.next(token))
-        applyLine(token);
+    for (const ConfigToken& line : disc.settingLines)
+        applyLine(line);
+    m_table.fill(disc.config->apps);
+    m_face->appList()->addItems(m_table.visibleList(AppTable::Name));
 
     // 6. Centred again at the size the file gave, kept usable.
     keepUsableSize();
@@ -159,11 +159,6 @@ void MenuWindow::applyLine(const ConfigToken& token) {
 
     const QString& value = token.value;
     const ConfigTag tag = token.tag.config;
-    if (m_table.appendFromFile(tag, value)) {
-        if (tag == ConfigTag::AppName)
-            m_face->appList()->addItem(value);
-        return;
-    }
     if (tag == ConfigTag::CategoriesEnabled) {
         m_categoriesEnabled = value == configvalue::yes;
         m_face->categoryBox()->setVisible(m_categoriesEnabled);

@@ -13,6 +13,7 @@ class MenuFace;
 class Prompts;
 class QPlainTextEdit;
 class Sound;
+struct ConfigReadResult;
 struct ConfigToken;
 struct LaunchPlan;
 
@@ -38,6 +39,9 @@ public:
     // the first category and the default pictures. Runs once; the error names
     // the folder when config.ini is missing or unreadable.
     std::optional<QString> load();
+    // The same on the disc's config.ini as the program has already read it
+    // (see readDiscConfig), so that it is read only once.
+    std::optional<QString> load(const ConfigReadResult& disc);
     bool isLoaded() const { return m_loaded; }
 
     MenuFace* face() const { return m_face; }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "systemcolour.h"
+
 #include <QColor>
 #include <QtGlobal>
 
@@ -15,10 +17,10 @@ public:
     constexpr explicit ConfigColour(qint32 raw)
         : m_raw(raw) {}
 
-    static constexpr qint32 buttonFace = qint32(0x8000000F);
-    static constexpr qint32 windowBackground = qint32(0x80000005);
-    static constexpr qint32 windowText = qint32(0x80000008);
-    static constexpr qint32 buttonText = qint32(0x80000012);
+    static constexpr qint32 buttonFace = systemcolour::buttonFace;
+    static constexpr qint32 windowBackground = systemcolour::windowBackground;
+    static constexpr qint32 windowText = systemcolour::windowText;
+    static constexpr qint32 buttonText = systemcolour::buttonText;
 
     constexpr qint32 raw() const { return m_raw; }
     constexpr bool isSystemColour() const { return m_raw < 0; }

@@ -17,27 +17,9 @@
 #include <QPushButton>
 #include <QStyle>
 
-#include <cmath>
-
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// A value the widget can take: finite, and inside the range the layout
-// section can hold once rounded.
-std::optional<int> pixels(double value) {
-    if (!std::isfinite(value))
-        return std::nullopt;
-    const double rounded = layoutnumber::roundHalfEven(value);
-    if (rounded < layoutnumber::kGeometryMin || rounded > layoutnumber::kGeometryMax)
-        return std::nullopt;
-    return int(rounded);
-}
-
-QRect pixelRect(const FaceGeometry& g) {
-    return QRect(pixels(g.left).value_or(0), pixels(g.top).value_or(0), pixels(g.width).value_or(0),
-                 pixels(g.height).value_or(0));
-}
 
 QFrame* makeFrame(const QString& name, QWidget* parent) {
     auto* frame = new QFrame(parent);
@@ -61,26 +43,18 @@ QPushButton* makeButton(const QString& name, QWidget* parent) {
     return button;
 }
 
-LayoutLineResult unchanged() {
-    return {LayoutLineResult::Outcome::Unchanged};
-}
-
-LayoutLineResult applied() {
-    return {LayoutLineResult::Outcome::Applied};
-}
-
 } // namespace
 
 MenuFace::MenuFace(const FacePlacement& placement, QWidget* parent)
     : QWidget(parent)
-    , m_windowColour(placement.windowColour)
+    , m_layout(placement)
     , m_clientSize(placement.clientWidth, placement.clientHeight) {
     m_list = new QListWidget(this);
     m_list->setObjectName(u"List2"_s);
 
     m_combo = new QComboBox(this);
     m_combo->setObjectName(u"Combo1"_s);
-    m_combo->setGeometry(pixelRect(placement.categoryBox));
+    m_combo->setGeometry(shownRect(placement.categoryBox));
     m_combo->hide();
 
     m_picture1 = makeFrame(u"Picture1"_s, this);
@@ -111,20 +85,10 @@ MenuFace::MenuFace(const FacePlacement& placement, QWidget* parent)
         previous = next;
     }
 
-    const std::array<QWidget*, kLayoutControlCount> widgets{
-        m_install, m_explore, m_extra, m_picture1, m_picture9, m_list, m_text};
-    for (std::size_t i = 0; i < m_controls.size(); ++i)
-        m_controls[i].widget = widgets[i];
-
-    for (const FaceControlPlacement& entry : placement.controls) {
-        Control* control = find(entry.id);
-        if (!control)
-            continue;
-        control->back = entry.back;
-        control->text = entry.text;
-        control->geometry = entry.geometry;
-        control->widget->setGeometry(pixelRect(entry.geometry));
-        showColours(*control);
+    m_controls = {m_install, m_explore, m_extra, m_picture1, m_picture9, m_list, m_text};
+    for (std::size_t i = 0; i < m_controls.size(); ++i) {
+        showGeometry(LayoutObjectId(i));
+        showColours(LayoutObjectId(i));
     }
 
     for (QPushButton* button : {m_install, m_extra}) {
@@ -135,102 +99,89 @@ MenuFace::MenuFace(const FacePlacement& placement, QWidget* parent)
     }
 
     setAutoFillBackground(true);
-    setWindowColour(m_windowColour);
+    showWindowColour();
     resize(m_clientSize);
 }
 
 MenuFace::~MenuFace() = default;
 
-MenuFace::Control* MenuFace::find(LayoutObjectId id) {
-    const auto index = std::size_t(id);
-    return index < m_controls.size() ? &m_controls[index] : nullptr;
-}
-
-const MenuFace::Control* MenuFace::find(LayoutObjectId id) const {
-    const auto index = std::size_t(id);
-    return index < m_controls.size() ? &m_controls[index] : nullptr;
-}
-
 QWidget* MenuFace::control(LayoutObjectId id) const {
-    const Control* c = find(id);
-    return c ? c->widget : nullptr;
-}
-
-FaceGeometry MenuFace::controlGeometry(LayoutObjectId id) const {
-    const Control* c = find(id);
-    return c ? c->geometry : FaceGeometry{};
+    const auto index = std::size_t(id);
+    return index < m_controls.size() ? m_controls[index] : nullptr;
 }
 
 bool MenuFace::setControlGeometry(LayoutObjectId id, const FaceGeometry& geometry) {
-    Control* c = find(id);
-    if (!c)
+    if (!m_layout.setGeometry(id, geometry))
         return false;
-    const std::optional<int> left = pixels(geometry.left);
-    const std::optional<int> top = pixels(geometry.top);
-    const std::optional<int> width = pixels(geometry.width);
-    const std::optional<int> height = pixels(geometry.height);
-    if (!left || !top || !width || !height || *width < 0 || *height < 0)
-        return false;
-    c->geometry = geometry;
-    c->widget->setGeometry(*left, *top, *width, *height);
+    showGeometry(id);
     return true;
 }
 
 ConfigColour MenuFace::backColour(LayoutObjectId id) const {
-    const Control* c = find(id);
-    return c ? c->back : ConfigColour();
+    return ConfigColour(m_layout.backColour(id));
 }
 
 void MenuFace::setBackColour(LayoutObjectId id, ConfigColour colour) {
-    if (Control* c = find(id)) {
-        c->back = colour;
-        showColours(*c);
-    }
+    if (m_layout.setBackColour(id, colour.raw()))
+        showColours(id);
 }
 
 ConfigColour MenuFace::textColour(LayoutObjectId id) const {
-    const Control* c = find(id);
-    return c ? c->text : ConfigColour();
+    return ConfigColour(m_layout.textColour(id));
 }
 
 bool MenuFace::setTextColour(LayoutObjectId id, ConfigColour colour) {
-    if (!layoutObject(id).hasTextColour)
+    if (!m_layout.setTextColour(id, colour.raw()))
         return false;
-    Control* c = find(id);
-    if (!c)
-        return false;
-    c->text = colour;
-    showColours(*c);
+    showColours(id);
     return true;
 }
 
-void MenuFace::showColours(const Control& control) {
+void MenuFace::setWindowColour(ConfigColour colour) {
+    m_layout.setWindowColour(colour.raw());
+    showWindowColour();
+}
+
+void MenuFace::showGeometry(LayoutObjectId id) {
+    if (QWidget* widget = control(id))
+        widget->setGeometry(shownRect(m_layout.geometry(id)));
+}
+
+void MenuFace::showColours(LayoutObjectId id) {
+    QWidget* widget = control(id);
+    if (!widget)
+        return;
     // System colours are taken from the application's palette, not from the
     // widget's own, which already carries the colours set before.
     const QPalette base = QGuiApplication::palette();
-    QPalette palette = control.widget->palette();
-    const QColor back = control.back.toQColor(base);
-    if (control.widget == m_list || control.widget == m_text) {
+    QPalette palette = widget->palette();
+    const QColor back = backColour(id).toQColor(base);
+    if (widget == m_list || widget == m_text) {
         palette.setColor(QPalette::Base, back);
-        palette.setColor(QPalette::Text, control.text.toQColor(base));
-    } else if (qobject_cast<QPushButton*>(control.widget)) {
+        palette.setColor(QPalette::Text, textColour(id).toQColor(base));
+    } else if (qobject_cast<QPushButton*>(widget)) {
         palette.setColor(QPalette::Button, back);
     } else {
         palette.setColor(QPalette::Window, back);
     }
-    control.widget->setPalette(palette);
+    widget->setPalette(palette);
+}
+
+void MenuFace::showWindowColour() {
+    QPalette own = palette();
+    own.setColor(QPalette::Window, windowColour().toQColor(QGuiApplication::palette()));
+    setPalette(own);
 }
 
 void MenuFace::showCategoryBoxOverList() {
-    const Control* list = find(LayoutObjectId::AppList);
-    const FaceGeometry at = list->geometry;
+    const FaceGeometry at = controlGeometry(LayoutObjectId::AppList);
     const int comboHeight = m_combo->height();
     const QRect shown = m_list->geometry(); // the list's geometry, rounded
     m_combo->setGeometry(shown.left(), shown.top(), shown.width(), comboHeight);
     // A closed drop-down is drawn in the button colours, its list in the base ones.
     const QPalette base = QGuiApplication::palette();
-    const QColor back = list->back.toQColor(base);
-    const QColor text = list->text.toQColor(base);
+    const QColor back = backColour(LayoutObjectId::AppList).toQColor(base);
+    const QColor text = textColour(LayoutObjectId::AppList).toQColor(base);
     QPalette palette = m_combo->palette();
     for (QPalette::ColorRole role : {QPalette::Base, QPalette::Button, QPalette::Window})
         palette.setColor(role, back);
@@ -240,13 +191,6 @@ void MenuFace::showCategoryBoxOverList() {
     m_combo->show();
     setControlGeometry(LayoutObjectId::AppList,
                        {at.left, at.top + comboHeight, at.width, at.height - comboHeight});
-}
-
-void MenuFace::setWindowColour(ConfigColour colour) {
-    m_windowColour = colour;
-    QPalette own = palette();
-    own.setColor(QPalette::Window, colour.toQColor(QGuiApplication::palette()));
-    setPalette(own);
 }
 
 QString MenuFace::pictureFolder() const {
@@ -306,59 +250,36 @@ void MenuFace::showButtonPicture(QPushButton* button, bool down) {
 }
 
 LayoutLineResult MenuFace::applyLayoutLine(LayoutKey key, QStringView value) {
-    if (key.object == LayoutObjectId::Background) {
-        // The path stays as written, so that it can be written back even when
-        // the picture itself does not load here.
-        m_backgroundPath = value.toString();
-        if (value.isEmpty()) {
-            m_pictures[std::size_t(FacePicture::Background)] = QPixmap();
-            update();
-            return applied();
-        }
-        return loadPicture(FacePicture::Background, m_backgroundPath) ? applied() : unchanged();
-    }
+    const LayoutLineResult result = m_layout.applyLine(key, value);
+    if (result.outcome == LayoutLineResult::Outcome::Applied && !showChange(key))
+        return {LayoutLineResult::Outcome::Unchanged};
+    return result;
+}
 
-    if (key.property == LayoutProperty::BackColour) {
-        const std::optional<qint32> colour = layoutnumber::parseColour(value);
-        if (!colour)
-            return unchanged();
-        if (key.object == LayoutObjectId::Window)
-            setWindowColour(ConfigColour(*colour));
-        else
-            setBackColour(key.object, ConfigColour(*colour));
-        return applied();
-    }
-    if (key.property == LayoutProperty::TextColour) {
-        const std::optional<qint32> colour = layoutnumber::parseColour(value);
-        return colour && setTextColour(key.object, ConfigColour(*colour)) ? applied() : unchanged();
-    }
-    if (key.property == LayoutProperty::Picture)
-        return unchanged();
-
-    const std::optional<double> number = layoutnumber::parseGeometry(value);
-    if (!number)
-        return unchanged();
-    if (key.object == LayoutObjectId::Window)
-        return {LayoutLineResult::Outcome::ForWindow, key.property, *number};
-
-    FaceGeometry geometry = controlGeometry(key.object);
-    switch (key.property) {
-    case LayoutProperty::Top:
-        geometry.top = *number;
-        break;
-    case LayoutProperty::Left:
-        geometry.left = *number;
-        break;
-    case LayoutProperty::Width:
-        geometry.width = *number;
-        break;
-    case LayoutProperty::Height:
-        geometry.height = *number;
-        break;
+bool MenuFace::showChange(LayoutKey key) {
+    switch (key.object) {
+    case LayoutObjectId::Background:
+        return showBackground();
+    case LayoutObjectId::Window:
+        showWindowColour();
+        return true;
     default:
-        return unchanged();
+        if (key.property == LayoutProperty::BackColour ||
+            key.property == LayoutProperty::TextColour)
+            showColours(key.object);
+        else
+            showGeometry(key.object);
+        return true;
     }
-    return setControlGeometry(key.object, geometry) ? applied() : unchanged();
+}
+
+bool MenuFace::showBackground() {
+    const QString& path = m_layout.backgroundPath();
+    if (!path.isEmpty())
+        return loadPicture(FacePicture::Background, path);
+    m_pictures[std::size_t(FacePicture::Background)] = QPixmap();
+    update();
+    return true;
 }
 
 void MenuFace::centreIn(QWidget* picture, const QWidget* frame) {

@@ -2,6 +2,7 @@
 
 #include "configcolour.h"
 #include "configtags.h"
+#include "menulayout.h"
 
 #include <QPixmap>
 #include <QString>
@@ -16,74 +17,6 @@ class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 
-// A position and size in pixels of the window's client area. Kept unrounded,
-// so that half-pixel steps survive until the layout is written out.
-struct FaceGeometry {
-    double left = 0;
-    double top = 0;
-    double width = 0;
-    double height = 0;
-    friend constexpr bool operator==(const FaceGeometry&, const FaceGeometry&) = default;
-};
-
-// Where one movable control starts out and in which colours.
-struct FaceControlPlacement {
-    LayoutObjectId id;
-    FaceGeometry geometry;
-    ConfigColour back;
-    ConfigColour text; // used by the list and the text panel only
-};
-
-// The built-in placement of the whole face, before any layout line.
-struct FacePlacement {
-    // The seven movable controls, in the order of layoutObjects.
-    std::array<FaceControlPlacement, kLayoutControlCount> controls;
-    FaceGeometry categoryBox; // Combo1, no layout object
-    ConfigColour windowColour;
-    int clientWidth = 0;
-    int clientHeight = 0;
-};
-
-// The menu window as designed. The colours are the platform's usual ones for
-// each kind of control: button face for buttons and picture frames, window
-// background and window text for the list and the text panel.
-inline constexpr FacePlacement kMenuPlacement{
-    {{
-        {LayoutObjectId::InstallButton,
-         {560, 88, 57, 57},
-         ConfigColour(ConfigColour::buttonFace),
-         ConfigColour(ConfigColour::buttonText)},
-        {LayoutObjectId::ExploreButton,
-         {560, 176, 57, 57},
-         ConfigColour(ConfigColour::buttonFace),
-         ConfigColour(ConfigColour::buttonText)},
-        {LayoutObjectId::ExtraButton,
-         {560, 264, 57, 57},
-         ConfigColour(ConfigColour::buttonFace),
-         ConfigColour(ConfigColour::buttonText)},
-        {LayoutObjectId::AppPicture,
-         {232, 88, 313, 241},
-         ConfigColour(ConfigColour::buttonFace),
-         ConfigColour(ConfigColour::buttonText)},
-        {LayoutObjectId::Logo,
-         {16, 520, 625, 86},
-         ConfigColour(ConfigColour::buttonFace),
-         ConfigColour(ConfigColour::buttonText)},
-        {LayoutObjectId::AppList,
-         {8, 208, 201, 173},
-         ConfigColour(ConfigColour::windowBackground),
-         ConfigColour(ConfigColour::windowText)},
-        {LayoutObjectId::TextPanel,
-         {232, 336, 393, 82},
-         ConfigColour(ConfigColour::windowBackground),
-         ConfigColour(ConfigColour::windowText)},
-    }},
-    {16, 120, 153, 21},
-    ConfigColour(ConfigColour::buttonFace),
-    750,
-    620,
-};
-
 // The pictures the face shows, besides the colours.
 enum class FacePicture : quint8 {
     InstallButton,        // Command1
@@ -95,22 +28,11 @@ enum class FacePicture : quint8 {
     Background,           // the window's own picture, at the top left
 };
 
-// What applyLayoutLine did with one line.
-struct LayoutLineResult {
-    enum class Outcome : quint8 {
-        Applied,   // the face took the value
-        Unchanged, // the value did not convert; the property keeps what it had
-        ForWindow, // [FO1T], [FO1L], [FO1W] or [FO1H]: the owner sizes or moves itself
-    };
-    Outcome outcome;
-    LayoutProperty property = LayoutProperty::Top; // for ForWindow
-    double value = 0;                              // for ForWindow, unrounded
-};
-
 // The client area of the menu window: its controls at absolute pixel
 // positions, their colours and pictures, and the window's background colour
-// and picture. The menu window and the layout designer both show one, each
-// with its own built-in placement.
+// and picture. Where everything stands and in which colours is its layout
+// model's; the face shows it. The menu window and the layout designer both
+// show one, each with its own built-in placement.
 class MenuFace : public QWidget {
     Q_OBJECT
 
@@ -132,9 +54,12 @@ public:
     // The widget of one of the seven movable controls; null for the window.
     QWidget* control(LayoutObjectId id) const;
 
-    FaceGeometry controlGeometry(LayoutObjectId id) const;
-    // Places the control; the widget takes the rounded values. A size below
-    // zero is refused and leaves the control where it was.
+    // What the face shows, as the layout block would write it.
+    const MenuLayout& layout() const { return m_layout; }
+
+    FaceGeometry controlGeometry(LayoutObjectId id) const { return m_layout.geometry(id); }
+    // Places the control; the widget takes the rounded values. What the
+    // layout refuses (a size below zero, for one) leaves the control where it was.
     bool setControlGeometry(LayoutObjectId id, const FaceGeometry& geometry);
 
     ConfigColour backColour(LayoutObjectId id) const;
@@ -143,7 +68,7 @@ public:
     ConfigColour textColour(LayoutObjectId id) const;
     bool setTextColour(LayoutObjectId id, ConfigColour colour);
 
-    ConfigColour windowColour() const { return m_windowColour; }
+    ConfigColour windowColour() const { return ConfigColour(m_layout.windowColour()); }
     void setWindowColour(ConfigColour colour);
 
     // Relative picture paths are looked up in this folder; the current
@@ -158,11 +83,12 @@ public:
     bool loadPicture(FacePicture which, const QString& storedPath);
 
     // The background path as the last [BKGR] line gave it, to write it back.
-    QString backgroundPath() const { return m_backgroundPath; }
+    QString backgroundPath() const { return m_layout.backgroundPath(); }
 
-    // Applies one layout line at once. The window's position and size belong
-    // to the owner and come back as ForWindow; [FO1C] and [BKGR] are the
-    // face's own, as it fills the whole client area.
+    // Applies one layout line at once, by the rules of MenuLayout. The
+    // window's position and size belong to the owner and come back as
+    // ForWindow; [FO1C] and [BKGR] are the face's own, as it fills the whole
+    // client area. A background picture that does not load is Unchanged.
     LayoutLineResult applyLayoutLine(LayoutKey key, QStringView value);
 
     // Centres Picture5 in Picture1 and Picture2 in Picture9.
@@ -183,16 +109,14 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    struct Control {
-        QWidget* widget = nullptr;
-        FaceGeometry geometry;
-        ConfigColour back;
-        ConfigColour text;
-    };
-
-    Control* find(LayoutObjectId id);
-    const Control* find(LayoutObjectId id) const;
-    void showColours(const Control& control);
+    // Shows what the layout holds for one object: a control's place or
+    // colours, the window's colour or its background picture; false when the
+    // background picture does not load.
+    bool showChange(LayoutKey key);
+    void showGeometry(LayoutObjectId id);
+    void showColours(LayoutObjectId id);
+    void showWindowColour();
+    bool showBackground();
     void showButtonPicture(QPushButton* button, bool down);
     static void centreIn(QWidget* picture, const QWidget* frame);
 
@@ -207,10 +131,9 @@ private:
     QFrame* m_picture9 = nullptr;
     QLabel* m_picture2 = nullptr;
 
-    std::array<Control, kLayoutControlCount> m_controls;
-    std::array<QPixmap, 7> m_pictures; // by FacePicture
-    ConfigColour m_windowColour;
-    QString m_backgroundPath;
+    MenuLayout m_layout;
+    std::array<QWidget*, kLayoutControlCount> m_controls{}; // by LayoutObjectId
+    std::array<QPixmap, 7> m_pictures;                      // by FacePicture
     QString m_folder;
     QSize m_clientSize;
 };

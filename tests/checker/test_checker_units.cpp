@@ -1,6 +1,7 @@
 // The small functions of the disc check that the fault discs do not pin down.
 #include "checkreport.h"
 #include "checktexts.h"
+#include "disccheck.h"
 #include "layoutchecks.h"
 #include "linechecks.h"
 #include "recordchecks.h"
@@ -8,6 +9,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -21,6 +23,8 @@ private slots:
     void encoding_data();
     void encoding();
     void layoutLinesApplyInOrder();
+    void negativeSizeIsCheckedAsTheMenuShowsIt_data();
+    void negativeSizeIsCheckedAsTheMenuShowsIt();
     void exitStatus();
     void jsonReport();
     void textReportInTheProgramsLanguage();
@@ -72,11 +76,29 @@ void TestCheckerUnits::layoutLinesApplyInOrder() {
                     {listTop, u"abc"_s}, // does not convert: 40 stays
                     {{LayoutObjectId::Window, LayoutProperty::Width}, u"800"_s},
                     {{LayoutObjectId::Window, LayoutProperty::Width}, u"640"_s}};
-    const MenuGeometry geometry = menuGeometry(layout);
-    QCOMPARE(geometry.controls[size_t(LayoutObjectId::AppList)].top(), 40.0);
-    QCOMPARE(geometry.controls[size_t(LayoutObjectId::AppList)].height(), 173.0);
-    QCOMPARE(geometry.windowWidth, 640.0);
-    QCOMPARE(geometry.clientHeight, 620.0);
+    const MenuLayout geometry = menuGeometry(layout);
+    QCOMPARE(geometry.geometry(LayoutObjectId::AppList).top, 40.0);
+    QCOMPARE(geometry.geometry(LayoutObjectId::AppList).height, 173.0);
+    QCOMPARE(geometry.values().windowWidth, 640.0);
+    QCOMPARE(geometry.values().windowHeight, 620.0);
+}
+
+void TestCheckerUnits::negativeSizeIsCheckedAsTheMenuShowsIt_data() {
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QString>("code"); // what the size the menu keeps does not give
+    QTest::newRow("window width") << QByteArray("[FO1W]-300") << u"window-too-small"_s;
+    QTest::newRow("window height") << QByteArray("[FO1H]-40") << u"window-too-small"_s;
+    QTest::newRow("text panel width") << QByteArray("[TX1W]-5") << u"long-description"_s;
+}
+
+void TestCheckerUnits::negativeSizeIsCheckedAsTheMenuShowsIt() {
+    QFETCH(QByteArray, line);
+    QFETCH(QString, code);
+    // The menu refuses a size below zero and keeps the designed one.
+    QTemporaryDir disc;
+    const QByteArray bytes = "[NOME]Tool\r\n[DESC]" + QByteArray(60, 'x') + "\r\n" + line + "\r\n";
+    for (const Finding& finding : checkConfigBytes(disc.path(), bytes))
+        QVERIFY2(finding.code != code, qPrintable(finding.message));
 }
 
 void TestCheckerUnits::exitStatus() {

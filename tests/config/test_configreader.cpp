@@ -165,6 +165,16 @@ private slots:
         QCOMPARE(config.apps[0].description, u"one"_s);
     }
 
+    void settingLinesAreEveryLineButTheApplications() {
+        QList<ConfigToken> lines;
+        parseConfig(crlf({"[TITL]One", "[NOME]A", "[CO1T]5", "[DESC]a", "[CATG]G", "[TITL]NO"}),
+                    &lines);
+        QStringList seen;
+        for (const ConfigToken& line : lines)
+            seen << line.value;
+        QCOMPARE(seen, QStringList({u"One"_s, u"5"_s, u"G"_s, u"NO"_s}));
+    }
+
     void layoutLinesKeepFileOrderAndDuplicates() {
         const ConfigFile config = parseConfig(crlf({
             "============ CONFIG POSIZIONE TESTO =============",
@@ -291,6 +301,9 @@ private slots:
         const ConfigReadResult present = readConfig(path);
         QVERIFY(present.config);
         QCOMPARE(present.config->title, u"On disk"_s);
+        // The bytes and the lines come with the model, so that no one reads again.
+        QCOMPARE(present.bytes, "[TITL]On disk\r\n");
+        QCOMPARE(present.settingLines.size(), 1);
     }
 };
 

@@ -76,7 +76,7 @@ void TestDesignerWindow::fileWithoutLayoutLinesKeepsTheBuiltInPlacement() {
     const MenuFace& face = *window->face();
     for (const FaceControlPlacement& built : kDesignerPlacement.controls) {
         QCOMPARE(face.controlGeometry(built.id), built.geometry);
-        QCOMPARE(face.backColour(built.id), built.back);
+        QCOMPARE(face.backColour(built.id).raw(), built.back);
         QCOMPARE(face.control(built.id)->geometry(),
                  QRect(int(built.geometry.left), int(built.geometry.top), int(built.geometry.width),
                        int(built.geometry.height)));

@@ -1,5 +1,6 @@
 #include "menuoptions.h"
 
+#include "discconfig.h"
 #include "menulanguage.h"
 
 #include <QDir>
@@ -89,12 +90,12 @@ void TestOptions::languageFirstFound() {
 
 void TestOptions::discLanguageIsReadBeforeTheWindow() {
     QTemporaryDir dir;
-    QVERIFY(discLanguage(dir.path()).isEmpty());
+    QVERIFY(discLanguage(readDiscConfig(dir.path())).isEmpty());
     QFile config(dir.filePath(u"Config.INI"_s));
     QVERIFY(config.open(QIODevice::WriteOnly));
     config.write("[TITL]x\r\n[LING]EN\r\n[NOME]a\r\n");
     config.close();
-    QCOMPARE(discLanguage(dir.path()), u"EN"_s);
+    QCOMPARE(discLanguage(readDiscConfig(dir.path())), u"EN"_s);
 }
 
 void TestOptions::helpVersionAndMistakes() {

@@ -1,3 +1,4 @@
+#include "discconfig.h"
 #include "formfixture.h"
 #include "menuface.h"
 
@@ -38,6 +39,8 @@ private slots:
     void windowSizeKeptUsable_data();
     void windowSizeKeptUsable();
     void layoutValueThatIsNoNumberIsPassedOver();
+    void negativeSizesKeepTheDesign();
+    void theReadingGivenIsTheOneShown();
     void fixedNamesFoundInAnyCase();
     void discFolderIsCurrentAndButtonsDisabled();
     void damagedFilesNeverStopTheWindow();
@@ -256,6 +259,35 @@ void TestStartup::layoutValueThatIsNoNumberIsPassedOver() {
     QCOMPARE(button.top, 88.0);
     QCOMPARE(button.left, 100.0);
     QCOMPARE(f.form->outerSize().width(), 750 + FormFixture::frame().frameWidth);
+}
+
+void TestStartup::negativeSizesKeepTheDesign() {
+    FormFixture designed;
+    designed.disc.writeConfig({u"[TITL]x"_s});
+    QVERIFY(!designed.load());
+    FormFixture f;
+    f.disc.writeConfig({u"[TX1W]-5"_s, u"[FO1W]-300"_s, u"[FO1H]-40"_s});
+    QVERIFY(!f.load());
+    // Refused as the designer refuses them: what the disc check expects to see.
+    QCOMPARE(f.form->face()->controlGeometry(LayoutObjectId::TextPanel).width, 393.0);
+    QCOMPARE(f.form->outerSize(), designed.form->outerSize());
+}
+
+void TestStartup::theReadingGivenIsTheOneShown() {
+    // The program reads config.ini once, before the splash, and the window
+    // shows that reading, whatever the file holds by then.
+    FormFixture f;
+    f.disc.writeConfig(QStringList{u"[TITL]Read at start"_s} + DiscKit::appLines({.name = u"A"_s}));
+    const ConfigReadResult disc = readDiscConfig(f.disc.folder());
+    f.disc.writeConfig({u"[TITL]Written later"_s});
+    MenuWindow::Options options;
+    options.discFolder = f.disc.folder();
+    MenuWindow form(options, f.desktop, f.sound);
+    form.setFrameMeasure(FormFixture::frame());
+    QVERIFY(!form.load(disc));
+    QCOMPARE(form.windowTitle(), u"Read at start"_s);
+    QCOMPARE(form.face()->appList()->count(), 1);
+    QDir::setCurrent(QDir::tempPath());
 }
 
 void TestStartup::fixedNamesFoundInAnyCase() {
