@@ -79,9 +79,12 @@ private slots:
         // Refused: the absolute path, which a disc does not carry.
         const QString refused = QDir::toNativeSeparators(f.root.path() + u"/outside/notes.txt"_s);
         QVERIFY(saved.contains(QByteArray("[EXTR][ASS]").append(refused.toLocal8Bit())));
-        for (const Finding& finding : checkDisc(f.discFolder(), {}))
-            QVERIFY2(finding.severity != Finding::Severity::Error || finding.field == u"[EXTR]",
-                     qPrintable(finding.field + u": "_s + finding.message));
+        // The refused file is the check's one error: it is not on the disc.
+        QStringList errors;
+        for (const Finding& finding : checkDisc(f.discFolder()))
+            if (finding.severity == Finding::Severity::Error)
+                errors << finding.field + u' ' + finding.code;
+        QCOMPARE(errors, QStringList{u"[EXTR] outside-disc"_s});
     }
 };
 
