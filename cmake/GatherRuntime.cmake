@@ -162,7 +162,7 @@ if(OBJDUMP AND GLIBC_FLOOR)
   endforeach()
   if(newest VERSION_GREATER GLIBC_FLOOR)
     message(FATAL_ERROR "${newestFile} needs glibc ${newest}, newer than the ${GLIBC_FLOOR} "
-                        "that README promises: raise MENU_GLIBC_FLOOR in cmake/Runtime.cmake")
+                        "that README promises: raise MENU_GLIBC_FLOOR in cmake/InstallDirs.cmake")
   endif()
   message(STATUS "The menu runtime needs glibc ${newest} or newer")
 endif()

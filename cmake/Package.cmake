@@ -1,5 +1,6 @@
 # `cpack -G DEB` (the `package` target) makes one Debian package of both
-# programs from the install rules of cmake/Install.cmake.
+# programs from the install rules (Linux only); dist/CMakeLists.txt installs
+# its copyright, changelog and lintian overrides.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME ${MENU_PRODUCT})
 set(CPACK_PACKAGE_VENDOR Tarsel)
@@ -17,7 +18,6 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${MENU_HOMEPAGE})
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # The libraries actually linked give the dependencies (dpkg-shlibdeps); the
 # rest is what Qt loads as plugins or starts: without a platform plugin no
@@ -26,9 +26,5 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-qpa-plugins)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
     "xdg-utils, qt6-image-formats-plugins, gstreamer1.0-plugins-base, gstreamer1.0-plugins-good")
-
-# The errors that the bundled disc runtime necessarily raises, each with why.
-install(FILES ${PROJECT_SOURCE_DIR}/dist/debian/lintian-overrides
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME ${MENU_PRODUCT})
 
 include(CPack)

@@ -1,13 +1,11 @@
 #include "helppage.h"
 
+#include "installedhelp.h"
+
 #include <QDir>
 #include <QFileInfo>
 
 using namespace Qt::StringLiterals;
-
-// The install rules (cmake/Install.cmake) define MENUSMITH_INSTALLED_HELP_DIR:
-// the documentation folder relative to the program folder, so the installed
-// guide is found under any prefix.
 
 QString helpPagePath(const QString& editorFolder) {
     const QDir editor(editorFolder);

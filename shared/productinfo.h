@@ -1,14 +1,12 @@
 #pragma once
 
+#include "productversion.h"
+
 #include <QString>
 
 // Who made the programs and where to reach them: shown by both about boxes
 // and the editor's links.
 namespace product {
-
-inline constexpr int versionMajor = 1;
-inline constexpr int versionMinor = 3;
-inline constexpr int versionRevision = 0;
 
 // "1.3.0", as the about boxes and --version show it.
 inline QString versionNumber() {

@@ -1,5 +1,7 @@
 #include "discfiles.h"
 
+#include "installedruntime.h"
+
 #include <codepage.h>
 #include <configpath.h>
 #include <configvalues.h>

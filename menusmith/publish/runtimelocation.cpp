@@ -1,19 +1,16 @@
 #include "runtimelocation.h"
 
+#include "installedruntime.h"
+
 #include <QDir>
 #include <QFileInfo>
 
 using namespace Qt::StringLiterals;
 
-#ifndef MENUSMITH_INSTALLED_RUNTIME_DIR
-#define MENUSMITH_INSTALLED_RUNTIME_DIR "../lib/discmenu/runtime"
-#endif
-
 QStringList runtimeCandidates(const QString& editorFolder) {
     const QDir editor(editorFolder);
     QStringList candidates;
-    for (const QString& relative : {u"" MENUSMITH_INSTALLED_RUNTIME_DIR ""_s,
-                                    u"../lib/discmenu/runtime"_s, u"../runtime"_s}) {
+    for (const QString& relative : {u"" MENUSMITH_INSTALLED_RUNTIME_DIR ""_s, u"../runtime"_s}) {
         const QString folder = QDir::cleanPath(editor.absoluteFilePath(relative));
         if (!candidates.contains(folder))
             candidates.append(folder);

@@ -65,8 +65,11 @@ QList<QWidget*> tabChain(QWidget* window) {
 // "Class objectName" of every control Tab can reach that a screen reader
 // cannot name. Controls of hidden panels count; hidden holders do not.
 QStringList unnamed(QWidget* window) {
+    const QList<QWidget*> chain = tabChain(window);
+    if (chain.isEmpty())
+        return {u"Tab reaches no control"_s};
     QStringList missing;
-    for (QWidget* widget : tabChain(window)) {
+    for (QWidget* widget : chain) {
         if (accessibility::nameOf(widget).isEmpty())
             missing << QString::fromLatin1(widget->metaObject()->className()) + u' ' +
                            widget->objectName();
@@ -89,6 +92,7 @@ QStringList names(const QList<QWidget*>& widgets) {
 QStringList outOfOrder(QWidget* window, QWidget* container) {
     QStringList wrong;
     QRect last;
+    int reached = 0;
     for (QWidget* widget : tabChain(window)) {
         if (!container->isAncestorOf(widget) || !widget->isVisible())
             continue;
@@ -98,7 +102,10 @@ QStringList outOfOrder(QWidget* window, QWidget* container) {
         if (!last.isNull() && !below && !right)
             wrong << widget->objectName();
         last = at;
+        ++reached;
     }
+    if (reached == 0)
+        wrong << u"Tab reaches no control in "_s + container->objectName();
     return wrong;
 }
 
@@ -166,10 +173,14 @@ void TestAccessibility::editorTabOrderFollowsTheEye() {
          {EditorWindow::Panel::File, EditorWindow::Panel::Text, EditorWindow::Panel::Icons}) {
         window->selectPanel(panel);
         QCoreApplication::processEvents();
+        int frames = 0;
         for (QWidget* frame : window->findChildren<QGroupBox*>()) {
-            if (frame->isVisible() && frame->parentWidget()->objectName() == u"Form2Client")
+            if (frame->isVisible() && frame->parentWidget()->objectName() == u"Form2Client") {
                 QCOMPARE(outOfOrder(window, frame).join(u", "), QString());
+                ++frames;
+            }
         }
+        QVERIFY2(frames > 0, "no panel shown");
     }
     window->selectPanel(EditorWindow::Panel::Database);
     QTest::mouseClick(f.child<QPushButton>(u"Command5"_s), Qt::LeftButton);

@@ -368,7 +368,8 @@ private slots:
         file.close();
         WriteLock folder(dir.path());
         if (!folder.holds())
-            QSKIP("this system lets the test make files in any folder: nothing to check");
+            QSKIP("needs a folder that refuses new files: root here ignores permissions and "
+                  "cannot set the immutable flag (CAP_LINUX_IMMUTABLE, or a file system with it)");
 
         // No temporary file beside it: written over the file itself.
         const ConfigWriteResult result = writeConfig(fullModel(), configvalue::unset, path);
@@ -387,7 +388,8 @@ private slots:
         // The file itself locked too: nothing can be saved, and the reason says so.
         WriteLock locked(path);
         if (!locked.holds())
-            QSKIP("this system cannot lock a file against the test");
+            QSKIP("needs a file that refuses writes: root here ignores permissions and cannot "
+                  "set the immutable flag (CAP_LINUX_IMMUTABLE, or a file system with it)");
         const ConfigWriteResult refused = writeConfig(fullModel(), configvalue::unset, path);
         QVERIFY(!refused.ok);
         QCOMPARE(refused.fileProblem, FileProblem::WriteDenied);

@@ -84,24 +84,29 @@ private slots:
 
     // Each validator must pass its file without a word of complaint.
     void validatorsAcceptTheDesktopFiles_data() {
+        QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("tool");
         QTest::addColumn<QStringList>("arguments");
-        for (const QString& file : installed(u"*.desktop"_s))
-            QTest::newRow(qPrintable(file.section(u'/', -1)))
-                << u"desktop-file-validate"_s << QStringList{file};
-        for (const QString& file : installed(u"*.metainfo.xml"_s))
-            QTest::newRow(qPrintable(file.section(u'/', -1)))
-                << u"appstreamcli"_s << QStringList{u"validate"_s, u"--no-net"_s, file};
-        for (const QString& file : installed(u"*.1.gz"_s))
-            QTest::newRow(qPrintable(file.section(u'/', -1)))
-                << u"man"_s << QStringList{u"--warnings"_s, u"-E"_s, u"UTF-8"_s, u"-l"_s, file};
+        const auto add = [](const char* file, const QString& tool, const QStringList& arguments) {
+            QTest::newRow(file) << QString::fromLatin1(file) << tool << arguments;
+        };
+        add("share/applications/io.github.discmenu.menusmith.desktop", u"desktop-file-validate"_s,
+            {});
+        add("share/metainfo/io.github.discmenu.menusmith.metainfo.xml", u"appstreamcli"_s,
+            {u"validate"_s, u"--no-net"_s});
+        for (const char* page : {"share/man/man1/menu.1.gz", "share/man/man1/menusmith.1.gz"})
+            add(page, u"man"_s, {u"--warnings"_s, u"-E"_s, u"UTF-8"_s, u"-l"_s});
     }
     void validatorsAcceptTheDesktopFiles() {
+        QFETCH(QString, file);
         QFETCH(QString, tool);
         QFETCH(QStringList, arguments);
+        const QString path = m_prefix + u'/' + file;
+        QVERIFY2(QFileInfo::exists(path), qPrintable(path));
+        arguments.append(path);
         const QString program = QStandardPaths::findExecutable(tool);
-        if (program.isEmpty())
-            QSKIP(qPrintable(tool + u" is not installed (scripts/install-deps installs it)"_s));
+        QVERIFY2(!program.isEmpty(),
+                 qPrintable(tool + u" is not installed (scripts/install-deps installs it)"_s));
         auto environment = QProcessEnvironment::systemEnvironment();
         environment.insert(u"LC_ALL"_s, u"C.UTF-8"_s);
         environment.insert(u"MANWIDTH"_s, u"80"_s);
@@ -136,8 +141,7 @@ private slots:
 
     void installedProgramsCarryNoRelativeSearchPath() {
         const QString readelf = QStandardPaths::findExecutable(u"readelf"_s);
-        if (readelf.isEmpty())
-            QSKIP("readelf (binutils) is not installed");
+        QVERIFY2(!readelf.isEmpty(), "readelf (binutils) is not installed");
         const Run check =
             run(u"" CMAKE_COMMAND ""_s,
                 {u"-DREADELF="_s + readelf,

@@ -218,8 +218,7 @@ private slots:
         f.openThroughDialog(f.discFile(u"config.ini"_s));
         QVERIFY(f.window->categoriesPanel()->categoriesEnabled());
         auto* combo = f.child<QComboBox>(u"Combo1"_s);
-        if (!combo)
-            QSKIP("the record editor's drop-down is not built yet");
+        QVERIFY(combo);
         QCOMPARE(combo->count(), 3);
         QCOMPARE(combo->itemText(0), u"Giochi"_s);
         QCOMPARE(combo->itemText(1), u"Utility"_s);

@@ -95,7 +95,9 @@ void TestAboutBox::editorAboutHasButtonsAndNoAboutText() {
     QVERIFY(!box->findChild<QLabel*>(u"Label2"_s));
     QVERIFY(!box->findChild<QLabel*>(u"Label3"_s));
     QCOMPARE(labelText(box, u"lblVersion"_s), u"Version 1.3.0"_s);
-    QVERIFY(!labelText(box, u"lblDescription"_s).isEmpty());
+    const auto* description = box->findChild<QLabel*>(u"lblDescription"_s);
+    QVERIFY(description);
+    QVERIFY(!description->text().isEmpty());
     auto* mail = box->findChild<QPushButton*>(u"Command1"_s);
     auto* web = box->findChild<QPushButton*>(u"Command2"_s);
     QCOMPARE(mail->text(), u"E-mail"_s);

@@ -22,9 +22,9 @@ private slots:
     void italianDialogsSayItInItalian() {
         const QString file =
             QLibraryInfo::path(QLibraryInfo::TranslationsPath) + u"/qtbase_it.qm"_s;
-        if (!QFile::exists(file))
-            QSKIP("Qt's Italian translation is not installed (Debian package "
-                  "qt6-translations-l10n, which scripts/install-deps installs)");
+        QVERIFY2(QFile::exists(file),
+                 "Qt's Italian translation is not installed (Debian package "
+                 "qt6-translations-l10n, which scripts/install-deps installs)");
         QVERIFY(installQtTranslations(u"IT"_s));
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), u"Annulla"_s);
         QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"), u"Cerca in:"_s);
