@@ -29,7 +29,8 @@ ArchiveInspection inspectArchive(const QString& path) {
         }
     };
     const std::int32_t result = Wiz_SingleEntryUnzip(0, nullptr, 0, nullptr, &options, &callbacks);
-    inspection.readable = result == UnzOk;
+    inspection.damaged = result == UnzDamaged;
+    inspection.readable = result == UnzOk || inspection.damaged;
     return inspection;
 }
 
@@ -46,9 +47,16 @@ void checkArchive(DiscContext& context, const QString& storedPath, const Finding
         else if (!inspection.refusedMember.isEmpty())
             verdict = DiscContext::Verdict{QStringLiteral("zip-unsafe-member"),
                                            {inspection.refusedMember, inspection.refusal}};
+        else if (inspection.damaged)
+            verdict = DiscContext::Verdict{QStringLiteral("zip-damaged"), {}};
         context.rememberVerdict(*file, *verdict);
     }
-    if (!verdict->code.isEmpty())
-        context.report(Finding::Severity::Error, verdict->code, place, storedPath,
-                       QStringList{storedPath} + verdict->args);
+    if (verdict->code.isEmpty())
+        return;
+    // What a damaged archive holds still arrives, with an error box the user
+    // may wonder about: worth mending before the disc is made, not a failure.
+    const auto severity =
+        verdict->code == u"zip-damaged" ? Finding::Severity::Warning : Finding::Severity::Error;
+    context.report(severity, verdict->code, place, storedPath,
+                   QStringList{storedPath} + verdict->args);
 }

@@ -15,6 +15,7 @@ constexpr const char* kIds[] = {
     QT_TRID_NOOP("check.case-only-match"),
     QT_TRID_NOOP("check.zip-unreadable"),
     QT_TRID_NOOP("check.zip-unsafe-member"),
+    QT_TRID_NOOP("check.zip-damaged"),
     QT_TRID_NOOP("check.picture-unreadable"),
     QT_TRID_NOOP("check.unknown-category"),
     QT_TRID_NOOP("check.uncategorised"),

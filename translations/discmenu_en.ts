@@ -895,6 +895,10 @@
         <source></source>
         <translation>%1: the member &quot;%2&quot; would be refused when unzipped (%3)</translation>
     </message>
+    <message id="check.zip-damaged">
+        <source></source>
+        <translation>%1 is damaged or has data before it that is no zip: the unzip window extracts what it can read and reports an error</translation>
+    </message>
     <message id="check.picture-unreadable">
         <source></source>
         <translation>%1 exists but does not load as a picture</translation>

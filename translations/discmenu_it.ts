@@ -895,6 +895,10 @@
         <source></source>
         <translation>%1: l&apos;elemento &quot;%2&quot; verrebbe rifiutato all&apos;estrazione (%3)</translation>
     </message>
+    <message id="check.zip-damaged">
+        <source></source>
+        <translation>%1 è danneggiato o preceduto da dati che non sono zip: la finestra di estrazione estrae ciò che riesce a leggere e segnala un errore</translation>
+    </message>
     <message id="check.picture-unreadable">
         <source></source>
         <translation>%1 esiste ma non si apre come immagine</translation>

@@ -86,6 +86,11 @@ void TestCheckerFaults::oneFindingPerFault_data() {
         d.write("pack.zip", "not a zip");
         d.setField("[COMM]", "[UNZIP] pack.zip");
     }) << u"zip-unreadable"_s << S::Error;
+    QTest::newRow("self-extracting archive") << Fault([](TestDisc& d) {
+        d.write("pack.exe", QByteArray("MZ") + QByteArray(510, '\x90') +
+                                ziptest::rawZip({ziptest::RawEntry::file("a.txt", "a")}));
+        d.setField("[COMM]", "[UNZIP] pack.exe");
+    }) << u"zip-damaged"_s << S::Warning;
     QTest::newRow("archive climbs out") << Fault([](TestDisc& d) {
         d.write("pack.zip", ziptest::rawZip({ziptest::RawEntry::file("../out.txt", "x")}));
         d.setField("[COMM]", "[UNZIP] pack.zip");
