@@ -2,6 +2,71 @@
 
 #include <algorithm>
 
+QString fixedPictureName(FixedPicture picture) {
+    switch (picture) {
+    case FixedPicture::Logo:
+        return QStringLiteral("logo.bmp");
+    case FixedPicture::DefaultPicture:
+        return QStringLiteral("default.bmp");
+    case FixedPicture::Splash:
+        break;
+    }
+    return QStringLiteral("splash.bmp");
+}
+
+FindingField FindingField::setting(ConfigTag tag) {
+    FindingField field;
+    field.m_kind = Kind::Setting;
+    field.m_tag = tag;
+    return field;
+}
+
+FindingField FindingField::layoutLine(LayoutKey key) {
+    FindingField field;
+    field.m_kind = Kind::LayoutLine;
+    field.m_layout = key;
+    return field;
+}
+
+FindingField FindingField::control(LayoutObjectId object) {
+    FindingField field;
+    field.m_kind = Kind::Control;
+    field.m_layout.object = object;
+    return field;
+}
+
+FindingField FindingField::line(int number) {
+    FindingField field;
+    field.m_kind = Kind::Line;
+    field.m_line = number;
+    return field;
+}
+
+FindingField FindingField::fixedPicture(FixedPicture picture) {
+    FindingField field;
+    field.m_kind = Kind::FixedPicture;
+    field.m_picture = picture;
+    return field;
+}
+
+QString FindingField::text() const {
+    switch (m_kind) {
+    case Kind::None:
+        break;
+    case Kind::Setting:
+        return tagText(m_tag);
+    case Kind::LayoutLine:
+        return layoutTagText(m_layout);
+    case Kind::Control:
+        return layoutObject(m_layout.object).controlName;
+    case Kind::Line:
+        return QStringLiteral("line %1").arg(m_line);
+    case Kind::FixedPicture:
+        return fixedPictureName(m_picture);
+    }
+    return {};
+}
+
 QString severityName(Finding::Severity severity) {
     switch (severity) {
     case Finding::Severity::Info:

@@ -78,21 +78,21 @@ void EditorWindow::showFinding(const Finding& finding) {
         selectPanel(Panel::Database);
         m_database->editRecord(finding.appIndex);
     } else {
-        switch (findingField(m_texts, finding.field).holder) {
-        case FindingField::Holder::TextPanel:
+        switch (describeField(m_texts, finding.field).holder) {
+        case FieldDescription::Holder::TextPanel:
             selectPanel(Panel::Text);
             break;
-        case FindingField::Holder::IconsPanel:
+        case FieldDescription::Holder::IconsPanel:
             selectPanel(Panel::Icons);
             break;
-        case FindingField::Holder::CategoriesPanel:
+        case FieldDescription::Holder::CategoriesPanel:
             selectPanel(Panel::Categories);
             break;
-        case FindingField::Holder::Designer:
+        case FieldDescription::Holder::Designer:
             openDesigner();
             break;
-        case FindingField::Holder::Record:
-        case FindingField::Holder::File:
+        case FieldDescription::Holder::Record:
+        case FieldDescription::Holder::File:
             selectPanel(Panel::File);
             break;
         }
