@@ -14,41 +14,6 @@ QString fixedPictureName(FixedPicture picture) {
     return QStringLiteral("splash.bmp");
 }
 
-FindingField FindingField::setting(ConfigTag tag) {
-    FindingField field;
-    field.m_kind = Kind::Setting;
-    field.m_tag = tag;
-    return field;
-}
-
-FindingField FindingField::layoutLine(LayoutKey key) {
-    FindingField field;
-    field.m_kind = Kind::LayoutLine;
-    field.m_layout = key;
-    return field;
-}
-
-FindingField FindingField::control(LayoutObjectId object) {
-    FindingField field;
-    field.m_kind = Kind::Control;
-    field.m_layout.object = object;
-    return field;
-}
-
-FindingField FindingField::line(int number) {
-    FindingField field;
-    field.m_kind = Kind::Line;
-    field.m_line = number;
-    return field;
-}
-
-FindingField FindingField::fixedPicture(FixedPicture picture) {
-    FindingField field;
-    field.m_kind = Kind::FixedPicture;
-    field.m_picture = picture;
-    return field;
-}
-
 QString FindingField::text() const {
     switch (m_kind) {
     case Kind::None:

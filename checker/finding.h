@@ -26,11 +26,15 @@ public:
     };
 
     FindingField() = default;
-    static FindingField setting(ConfigTag tag);
-    static FindingField layoutLine(LayoutKey key);
-    static FindingField control(LayoutObjectId object);
-    static FindingField line(int number);
-    static FindingField fixedPicture(FixedPicture picture);
+    static FindingField setting(ConfigTag tag) { return {Kind::Setting, tag, {}, 0, {}}; }
+    static FindingField layoutLine(LayoutKey key) { return {Kind::LayoutLine, {}, key, 0, {}}; }
+    static FindingField control(LayoutObjectId object) {
+        return {Kind::Control, {}, {object, {}}, 0, {}};
+    }
+    static FindingField line(int number) { return {Kind::Line, {}, {}, number, {}}; }
+    static FindingField fixedPicture(FixedPicture picture) {
+        return {Kind::FixedPicture, {}, {}, 0, picture};
+    }
 
     Kind kind() const { return m_kind; }
     ConfigTag tag() const { return m_tag; }                   // a Setting's
@@ -46,6 +50,13 @@ public:
     friend bool operator==(const FindingField&, const FindingField&) = default;
 
 private:
+    FindingField(Kind kind, ConfigTag tag, LayoutKey layout, int line, FixedPicture picture)
+        : m_kind(kind)
+        , m_tag(tag)
+        , m_layout(layout)
+        , m_line(line)
+        , m_picture(picture) {}
+
     Kind m_kind = Kind::None;
     ConfigTag m_tag{};
     LayoutKey m_layout{};

@@ -3,6 +3,8 @@
 #include <designertexts.h>
 #include <uitexts.h>
 
+#include <iterator>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -70,15 +72,9 @@ FieldDescription layoutField(const UiTexts& texts, LayoutObjectId object) {
 }
 
 QStringView fixedPictureKey(FixedPicture picture) {
-    switch (picture) {
-    case FixedPicture::Logo:
-        return u"txtLogoImage";
-    case FixedPicture::DefaultPicture:
-        return u"txtDefaultImage";
-    case FixedPicture::Splash:
-        break;
-    }
-    return u"fldSplash";
+    constexpr QStringView keys[] = {u"txtLogoImage", u"txtDefaultImage", u"fldSplash"};
+    static_assert(std::size(keys) == std::size(allFixedPictures));
+    return keys[int(picture)];
 }
 
 } // namespace
