@@ -14,14 +14,14 @@
 using namespace Qt::StringLiterals;
 
 void EditorWindow::prepareDisc() {
-    if (!m_state.hasProject()) {
+    if (!m_project.hasFile()) {
         message(m_texts.text(u"txtOpenOrCreate"));
         return;
     }
     if (!saveChangesFirst(u"pubSaveFirst"))
         return;
     PublishRequest request;
-    request.projectFolder = m_state.projectFolder;
+    request.projectFolder = m_project.folder();
     if (const auto runtime = findRuntime(m_programFolder)) {
         request.runtimeFolder = *runtime;
     } else {
