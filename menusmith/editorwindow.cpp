@@ -7,6 +7,7 @@
 #include "designerwindow.h"
 #include "layoutdesigner.h"
 #include "modificatorwindow.h"
+#include "publishwindow.h"
 #include "textpanel.h"
 
 #include <accessiblenames.h>
@@ -72,6 +73,8 @@ EditorWindow::EditorWindow(const QString& language, Prompts& prompts, Desktop& d
 }
 
 EditorWindow::~EditorWindow() {
+    // A Publish still running ends between two files, as its Stop would.
+    delete m_publishWindow.data();
     m_designer.reset();
     // The panels go while the project they show is still there.
     delete takeCentralWidget();

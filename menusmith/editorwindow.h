@@ -16,6 +16,7 @@ class Desktop;
 class IconsPanel;
 class LayoutDesigner;
 class Prompts;
+class PublishWindow;
 class QAction;
 class QComboBox;
 class QLineEdit;
@@ -24,6 +25,7 @@ class QPushButton;
 class QRadioButton;
 class TextPanel;
 struct Finding;
+struct PublishResult;
 
 // The editor's main window: a view of the open project in five panels, the
 // project's lifecycle (new, open, save, exit), the designer button, the test
@@ -66,8 +68,8 @@ public:
     // user's machine; unsaved changes are saved first when the author agrees.
     void checkDisc();
     // Makes the saved project into a disc folder with the menu runtime, in a
-    // folder the author chooses; unsaved changes are saved first when the
-    // author agrees.
+    // folder the author chooses, while the window stays responsive; unsaved
+    // changes are saved first when the author agrees.
     void prepareDisc();
     // Opens the record or the panel that holds what finding is about.
     void showFinding(const Finding& finding);
@@ -85,6 +87,8 @@ public:
     DatabasePanel* databasePanel() const { return m_database; }
     LayoutDesigner* designer() const { return m_designer.get(); }
     CheckWindow* checkWindow() const;
+    // The window of the latest Publish, while it is open.
+    PublishWindow* publishWindow() const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -109,6 +113,7 @@ private:
     // the save failed.
     bool saveChangesFirst(QStringView questionKey);
     void showFindings(const QList<Finding>& findings);
+    void finishPublish(const PublishResult& result);
     void message(const QString& text);
     QString initialFolder() const;
 
@@ -134,4 +139,5 @@ private:
     DatabasePanel* m_database = nullptr;
     std::unique_ptr<LayoutDesigner> m_designer;
     QPointer<CheckWindow> m_checkWindow;
+    QPointer<PublishWindow> m_publishWindow;
 };
