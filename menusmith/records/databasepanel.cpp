@@ -85,7 +85,7 @@ DatabasePanel::DatabasePanel(Project& project, EditorState& state, const UiTexts
         // also makes its first row current, unselected, when it gets the focus
         // from the keyboard; taking that as a choice would let Delete remove a
         // record that was never chosen.
-        if (!m_refreshing && row >= 0 && m_names->item(row)->isSelected())
+        if (row >= 0 && m_names->item(row)->isSelected())
             selectRecord(row);
     });
     connect(m_names, &QListWidget::itemClicked, this,
@@ -112,11 +112,12 @@ DatabasePanel::DatabasePanel(Project& project, EditorState& state, const UiTexts
 
 void DatabasePanel::showAllRecords() {
     // currentRecord keeps its value and the edit fields show that record.
-    m_refreshing = true;
-    m_names->clear();
-    for (const AppEntry& record : m_project.records())
-        m_names->addItem(record.name);
-    m_refreshing = false;
+    {
+        const QSignalBlocker quiet(m_names);
+        m_names->clear();
+        for (const AppEntry& record : m_project.records())
+            m_names->addItem(record.name);
+    }
     selectRow(-1);
     showCurrentRecord();
 }
@@ -214,11 +215,11 @@ void DatabasePanel::copyNamesToEditor() {
 }
 
 void DatabasePanel::selectRow(int row) {
-    m_refreshing = true;
+    // Chosen here, not by the author: no record is selected by it.
+    const QSignalBlocker quiet(m_names);
     m_names->setCurrentRow(row);
     if (row < 0)
         m_names->clearSelection();
-    m_refreshing = false;
 }
 
 void DatabasePanel::setBrowsingEnabled(bool enabled) {

@@ -86,7 +86,6 @@ private:
     Project& m_project;
     EditorState& m_state;
     const UiTexts& m_texts;
-    bool m_refreshing = false;
 
     QListWidget* m_names = nullptr;   // List2
     QPushButton* m_add = nullptr;     // Command5
