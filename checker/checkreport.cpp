@@ -19,8 +19,8 @@ QString where(const Finding& finding, const CheckTexts& texts) {
     QStringList parts;
     if (finding.appIndex >= 0)
         parts.append(texts.text(u"label-app").arg(finding.appIndex + 1).arg(finding.appName));
-    if (!finding.field.isEmpty())
-        parts.append(finding.field);
+    if (const QString field = finding.field.text(); !field.isEmpty())
+        parts.append(field);
     return parts.join(u' ');
 }
 
@@ -56,7 +56,7 @@ QByteArray formatJsonReport(const QList<Finding>& findings) {
             {QStringLiteral("appIndex"),
              finding.appIndex >= 0 ? QJsonValue(finding.appIndex) : QJsonValue()},
             {QStringLiteral("appName"), finding.appName},
-            {QStringLiteral("field"), finding.field},
+            {QStringLiteral("field"), finding.field.text()},
             {QStringLiteral("path"), finding.path},
             {QStringLiteral("message"), finding.message},
         });

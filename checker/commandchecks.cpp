@@ -114,12 +114,12 @@ void checkApplicationCommands(DiscContext& context, int index) {
     bool folderBroken = false;
     if (configvalue::isSet(app.folder))
         folderBroken = !checkNamedPath(context, app.folder, context.folder(),
-                                       {index, QStringLiteral("[ESAM]")});
+                                       {index, FindingField::setting(ConfigTag::AppFolder)});
     if (configvalue::isSet(app.installCommand))
         checkPlan(context, planInstall(app.installCommand, app.folder, QString()), folderBroken,
-                  {index, QStringLiteral("[COMM]")});
+                  {index, FindingField::setting(ConfigTag::AppInstallCommand)});
     // "NO" as the caption disables the extra button, whatever its command.
     if (configvalue::isSet(app.extraCaption) && configvalue::isSet(app.extraCommand))
         checkPlan(context, planExtra(app.extraCommand, QString()), false,
-                  {index, QStringLiteral("[EXTR]")});
+                  {index, FindingField::setting(ConfigTag::AppExtraCommand)});
 }

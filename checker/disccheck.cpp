@@ -24,11 +24,13 @@ void checkGeneralPictures(DiscContext& context, const QString& backgroundPath) {
           ConfigTag::ExtraButtonPressedPicture}) {
         const QString& path = *generalSetting(config, tag);
         if (configvalue::isSet(path))
-            checkPicture(context, path, {-1, tagText(tag)});
+            checkPicture(context, path, {-1, FindingField::setting(tag)});
     }
     // [BKGR] knows no "NO": the value is the path, and empty means none.
     if (!backgroundPath.isEmpty())
-        checkPicture(context, backgroundPath, {-1, QStringLiteral("[BKGR]")});
+        checkPicture(
+            context, backgroundPath,
+            {-1, FindingField::layoutLine({LayoutObjectId::Background, LayoutProperty::Picture})});
     checkFixedPictures(context);
 }
 
@@ -52,7 +54,7 @@ QList<Finding> checkConfig(const QString& folder, QByteArrayView bytes, const Co
         checkApplicationCategory(context, i);
         checkDescriptionLength(context, i, panelCharacters);
         if (configvalue::isSet(app.picture))
-            checkPicture(context, app.picture, {i, QStringLiteral("[IMGN]")});
+            checkPicture(context, app.picture, {i, FindingField::setting(ConfigTag::AppPicture)});
         checkApplicationCommands(context, i);
     }
     if (options.listUnnamedFiles)

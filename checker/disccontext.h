@@ -17,7 +17,7 @@
 // Where in config.ini a finding belongs: an application (or -1) and a field.
 struct FindingPlace {
     int appIndex = -1;
-    QString field;
+    FindingField field;
 };
 
 // What every check reads (the disc's folder, the file's model, the texts) and

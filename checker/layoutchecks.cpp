@@ -24,6 +24,10 @@ QString controlName(int control) {
     return QString(layoutObjects[size_t(control)].controlName);
 }
 
+FindingPlace controlPlace(int control) {
+    return {-1, FindingField::control(LayoutObjectId(control))};
+}
+
 QRectF rectOf(const MenuLayout& geometry, int control) {
     const FaceGeometry g = geometry.geometry(LayoutObjectId(control));
     return QRectF(g.left, g.top, g.width, g.height);
@@ -50,7 +54,7 @@ void checkLayout(DiscContext& context, const MenuLayout& geometry) {
     const double clientHeight = geometry.values().windowHeight;
     const QString width = QString::number(qRound(windowWidth));
     const QString height = QString::number(qRound(clientHeight));
-    const FindingPlace window{-1, QStringLiteral("Form1")};
+    const FindingPlace window{-1, FindingField::control(LayoutObjectId::Window)};
     if (windowWidth < kMenuBarWidth || clientHeight < 1) {
         context.report(Finding::Severity::Error, QStringLiteral("window-too-small"), window,
                        QString(), {width, height});
@@ -69,14 +73,14 @@ void checkLayout(DiscContext& context, const MenuLayout& geometry) {
         inside[size_t(c)] = rect.intersects(client);
         if (!inside[size_t(c)] && !rect.isEmpty())
             context.report(Finding::Severity::Error, QStringLiteral("control-outside-window"),
-                           {-1, controlName(c)}, QString(), {controlName(c)});
+                           controlPlace(c), QString(), {controlName(c)});
     }
     for (int a = 0; a < kLayoutControlCount; ++a) {
         for (int b = a + 1; b < kLayoutControlCount; ++b) {
             if (inside[size_t(a)] && inside[size_t(b)] &&
                 rects[size_t(a)].intersects(rects[size_t(b)]))
                 context.report(Finding::Severity::Warning, QStringLiteral("controls-overlap"),
-                               {-1, controlName(a)}, QString(), {controlName(a), controlName(b)});
+                               controlPlace(a), QString(), {controlName(a), controlName(b)});
         }
     }
 }

@@ -50,6 +50,6 @@ void checkLookAlikeTags(DiscContext& context, QByteArrayView bytes) {
         const QString line = decodeText(raw, lines.codePage());
         if (const auto tag = lookAlikeTag(line))
             context.report(Finding::Severity::Warning, QStringLiteral("look-alike-tag"),
-                           {-1, QStringLiteral("line %1").arg(number)}, QString(), {*tag});
+                           {-1, FindingField::line(number)}, QString(), {*tag});
     }
 }

@@ -32,11 +32,11 @@ void checkPicture(DiscContext& context, const QString& storedPath, const Finding
 }
 
 void checkFixedPictures(DiscContext& context) {
-    for (const QString& name : {QStringLiteral("logo.bmp"), QStringLiteral("default.bmp"),
-                                QStringLiteral("splash.bmp")}) {
+    for (const FixedPicture picture : allFixedPictures) {
+        const QString name = fixedPictureName(picture);
         if (const auto file = paths::findInFolder(context.folder(), name)) {
             context.noteNamed(QDir::cleanPath(*file));
-            checkLoads(context, *file, name, {-1, name});
+            checkLoads(context, *file, name, {-1, FindingField::fixedPicture(picture)});
         }
     }
 }

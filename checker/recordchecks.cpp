@@ -11,18 +11,18 @@ void checkTitleAndApplications(DiscContext& context) {
     const ConfigFile& config = context.config();
     if (config.apps.isEmpty())
         context.report(Finding::Severity::Error, QStringLiteral("no-applications"),
-                       {-1, QStringLiteral("[NOME]")}, QString());
+                       {-1, FindingField::setting(ConfigTag::AppName)}, QString());
     // Blanks show as no title at all.
     if (!configvalue::isSet(config.title.trimmed()))
         context.report(Finding::Severity::Warning, QStringLiteral("no-title"),
-                       {-1, QStringLiteral("[TITL]")}, QString());
+                       {-1, FindingField::setting(ConfigTag::Title)}, QString());
 }
 
 void checkCategoryList(DiscContext& context) {
     const ConfigFile& config = context.config();
     if (config.categoriesEnabled && config.categories.isEmpty())
         context.report(Finding::Severity::Error, QStringLiteral("no-categories"),
-                       {-1, QStringLiteral("[CATE]")}, QString());
+                       {-1, FindingField::setting(ConfigTag::CategoriesEnabled)}, QString());
 }
 
 void checkApplicationCategory(DiscContext& context, int index) {
@@ -36,7 +36,7 @@ void checkApplicationCategory(DiscContext& context, int index) {
         if (listed.trimmed() == category)
             return;
     }
-    const FindingPlace place{index, QStringLiteral("[CATN]")};
+    const FindingPlace place{index, FindingField::setting(ConfigTag::AppCategory)};
     if (category == configvalue::noCategory)
         context.report(Finding::Severity::Warning, QStringLiteral("uncategorised"), place,
                        QString());
@@ -49,7 +49,7 @@ void checkApplicationNames(DiscContext& context) {
     QHash<QString, int> firstWithName;
     const QList<AppEntry>& apps = context.config().apps;
     for (int i = 0; i < apps.size(); ++i) {
-        const FindingPlace place{i, QStringLiteral("[NOME]")};
+        const FindingPlace place{i, FindingField::setting(ConfigTag::AppName)};
         const QString& name = apps.at(i).name;
         if (name.trimmed().isEmpty()) {
             context.report(Finding::Severity::Warning, QStringLiteral("empty-name"), place,
@@ -70,7 +70,7 @@ void checkDescriptionLength(DiscContext& context, int index, int panelCharacters
     if (configvalue::isUnset(description) || description.size() <= panelCharacters)
         return;
     context.report(Finding::Severity::Warning, QStringLiteral("long-description"),
-                   {index, QStringLiteral("[DESC]")}, QString(),
+                   {index, FindingField::setting(ConfigTag::AppDescription)}, QString(),
                    {QString::number(description.size()), QString::number(panelCharacters)});
 }
 
@@ -105,13 +105,14 @@ void checkEncoding(DiscContext& context) {
                            {problem->argument});
     };
     for (int t = int(ConfigTag::Title); t <= int(ConfigTag::AboutText); ++t)
-        check(*generalSetting(config, ConfigTag(t)), {-1, tagText(ConfigTag(t))});
+        check(*generalSetting(config, ConfigTag(t)), {-1, FindingField::setting(ConfigTag(t))});
     for (const QString& category : config.categories)
-        check(category, {-1, tagText(ConfigTag::Category)});
+        check(category, {-1, FindingField::setting(ConfigTag::Category)});
     for (int i = 0; i < config.apps.size(); ++i) {
         for (int t = int(ConfigTag::AppName); t < kConfigTagCount; ++t)
-            check(*appField(config.apps.at(i), ConfigTag(t)), {i, tagText(ConfigTag(t))});
+            check(*appField(config.apps.at(i), ConfigTag(t)),
+                  {i, FindingField::setting(ConfigTag(t))});
     }
     for (const LayoutLine& line : config.layout.lines)
-        check(line.value, {-1, layoutTagText(line.key)});
+        check(line.value, {-1, FindingField::layoutLine(line.key)});
 }

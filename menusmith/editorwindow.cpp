@@ -7,11 +7,11 @@
 #include "designerwindow.h"
 #include "layoutdesigner.h"
 #include "modificatorwindow.h"
+#include "publishwindow.h"
 #include "textpanel.h"
 
 #include <accessiblenames.h>
 #include <clickablelabel.h>
-#include <configvalues.h>
 #include <fitscrollarea.h>
 #include <framemeasure.h>
 #include <prompts.h>
@@ -57,24 +57,28 @@ EditorWindow::EditorWindow(const QString& language, Prompts& prompts, Desktop& d
     m_state.frameHeight = measureFrameHeight(u"Form5"_s);
     m_state.editorLanguage = m_texts.language();
     m_state.currentRecord = -1;
-    m_state.layoutText = configvalue::unset;
 
     setObjectName(u"Form2"_s);
     setWindowTitle(m_texts.text(u"Form2"));
     buildWindow();
     buildMenus();
-    connectPanels();
+    connectProject();
     applyCaptions();
     applyTooltips();
     accessibility::prepareWindow(this, {{u"List1"_s, m_texts.text(u"Option5")}});
     // Made after the captions: its windows carry control names of their own.
-    m_designer = std::make_unique<LayoutDesigner>(m_state, m_texts, m_prompts, m_desktop, this);
-    connect(m_designer.get(), &LayoutDesigner::closed, this, &EditorWindow::refreshLayoutText);
-    refreshLayoutText();
+    m_designer =
+        std::make_unique<LayoutDesigner>(m_project, m_state, m_texts, m_prompts, m_desktop, this);
     selectPanel(Panel::File);
 }
 
-EditorWindow::~EditorWindow() = default;
+EditorWindow::~EditorWindow() {
+    // A Publish still running ends between two files, as its Stop would.
+    delete m_publishWindow.data();
+    m_designer.reset();
+    // The panels go while the project they show is still there.
+    delete takeCentralWidget();
+}
 
 void EditorWindow::buildWindow() {
     // On a small screen or at a large scale the panels scroll.
@@ -112,26 +116,25 @@ void EditorWindow::buildWindow() {
     connect(mail, &ClickableLabel::clicked, this, [this] { openLink(u"Label15"_s); });
     selectors->addWidget(mail);
 
-    m_textPanel = new TextPanel(m_texts, central);
-    m_iconsPanel = new IconsPanel(m_state, m_texts, m_prompts, central);
+    m_textPanel = new TextPanel(m_project, m_texts, central);
+    m_iconsPanel = new IconsPanel(m_project, m_texts, m_prompts, central);
 
     auto* databaseFrame = new QGroupBox(central);
     databaseFrame->setObjectName(u"Frame4"_s);
-    m_database = new DatabasePanel(m_state, m_texts, m_prompts, databaseFrame);
+    m_database = new DatabasePanel(m_project, m_state, m_texts, m_prompts, databaseFrame);
     (new QVBoxLayout(databaseFrame))->addWidget(m_database);
 
     auto* categoriesFrame = new QGroupBox(central);
     categoriesFrame->setObjectName(u"Frame16"_s);
-    m_categories = new CategoriesPanel(m_state, m_texts, m_prompts, categoriesFrame);
-    (new QVBoxLayout(categoriesFrame))->addWidget(m_categories);
+    (new QVBoxLayout(categoriesFrame))->addWidget(new CategoriesPanel(m_project, m_texts));
 
     m_panels = {buildFilePanel(), m_textPanel, m_iconsPanel, databaseFrame, categoriesFrame};
 
-    // Hidden holders of the current record's index and the layout lines.
-    m_currentRecord = new QLineEdit(central);
+    // Hidden views of the current record's index and of the layout lines.
+    m_currentRecord = new QLineEdit(QString::number(m_state.currentRecord), central);
     m_currentRecord->setObjectName(u"Text17"_s);
     m_currentRecord->hide();
-    m_layoutText = new QPlainTextEdit(central);
+    m_layoutText = new QPlainTextEdit(m_project.layoutText(), central);
     m_layoutText->setObjectName(u"Text19"_s);
     m_layoutText->setReadOnly(true);
     m_layoutText->hide();
@@ -254,14 +257,13 @@ void EditorWindow::buildMenus() {
     m_lockedActions << saveItem << testItem << designerItem << checkItem << publishItem;
 }
 
-void EditorWindow::connectPanels() {
-    connect(m_categories, &CategoriesPanel::categoryChoicesChanged, m_database,
-            &DatabasePanel::setCategoryChoices);
-    connect(m_categories, &CategoriesPanel::categoriesShownChanged, m_database,
-            &DatabasePanel::setCategoriesShown);
+void EditorWindow::connectProject() {
     connect(m_database, &DatabasePanel::editingChanged, this, &EditorWindow::setEditing);
     connect(m_database, &DatabasePanel::currentRecordShown, this,
             [this](int record) { m_currentRecord->setText(QString::number(record)); });
+    connect(&m_project, &Project::fileChanged, m_projectPath, &QLineEdit::setText);
+    connect(&m_project, &Project::layoutTextChanged, m_layoutText, &QPlainTextEdit::setPlainText);
+    connect(&m_project, &Project::encodingChanged, this, &EditorWindow::showEncoding);
 }
 
 // Every caption of the window comes from the language table, the embedded
@@ -314,7 +316,7 @@ EditorWindow::Panel EditorWindow::currentPanel() const {
 }
 
 void EditorWindow::selectPanel(Panel panel) {
-    const bool refused = panel != Panel::File && !m_state.hasProject();
+    const bool refused = panel != Panel::File && !m_project.hasFile();
     const int shown = refused ? int(Panel::File) : int(panel);
     m_selectors[shown]->setChecked(true);
     for (int i = 0; i < panelCount; ++i)

@@ -1,10 +1,8 @@
 #pragma once
 
 #include "editorstate.h"
-#include "projectfile.h"
+#include "project.h"
 #include "uitexts.h"
-
-#include <configfile.h>
 
 #include <QList>
 #include <QMainWindow>
@@ -12,27 +10,28 @@
 
 #include <memory>
 
-class CategoriesPanel;
 class CheckWindow;
 class DatabasePanel;
 class Desktop;
 class IconsPanel;
 class LayoutDesigner;
 class Prompts;
+class PublishWindow;
 class QAction;
 class QComboBox;
-class QGroupBox;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class TextPanel;
 struct Finding;
+struct PublishResult;
 
-// The editor's main window: the five panels, the project's lifecycle (new,
-// open, save, exit), the designer button, the test run, the help page and the
-// maker's links. It owns the editor-wide values and the language texts that
-// every other editor window reads.
+// The editor's main window: a view of the open project in five panels, the
+// project's lifecycle (new, open, save, exit), the designer button, the test
+// run, the help page and the maker's links. It owns the project, the
+// editor-wide values and the language texts that every other editor window
+// reads.
 class EditorWindow : public QMainWindow {
     Q_OBJECT
 
@@ -46,6 +45,7 @@ public:
                  const QString& programFolder = {}, QWidget* parent = nullptr);
     ~EditorWindow() override;
 
+    Project& project() { return m_project; }
     EditorState& state() { return m_state; }
     const UiTexts& texts() const { return m_texts; }
 
@@ -68,8 +68,8 @@ public:
     // user's machine; unsaved changes are saved first when the author agrees.
     void checkDisc();
     // Makes the saved project into a disc folder with the menu runtime, in a
-    // folder the author chooses; unsaved changes are saved first when the
-    // author agrees.
+    // folder the author chooses, while the window stays responsive; unsaved
+    // changes are saved first when the author agrees.
     void prepareDisc();
     // Opens the record or the panel that holds what finding is about.
     void showFinding(const Finding& finding);
@@ -80,17 +80,15 @@ public:
     // The menu program that a test run starts, and how.
     QString testRunCommandLine() const;
 
-    // The code page the project is saved in; changing it is refused (with a
-    // message naming the field) when a text does not fit the new one.
-    CodePage encoding() const { return m_encoding; }
+    // Changes the code page the project is saved in; refused (with a message
+    // naming the field) when a text does not fit the new one.
     bool changeEncoding(CodePage encoding);
 
-    // The application's lists, as the Database panel holds them.
-    QList<AppEntry> records() const;
     DatabasePanel* databasePanel() const { return m_database; }
-    CategoriesPanel* categoriesPanel() const { return m_categories; }
     LayoutDesigner* designer() const { return m_designer.get(); }
     CheckWindow* checkWindow() const;
+    // The window of the latest Publish, while it is open.
+    PublishWindow* publishWindow() const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -100,33 +98,27 @@ private:
     void buildMenus();
     QWidget* buildFilePanel();
     QWidget* buildEncodingFrame(QWidget* parent);
-    void showEncoding(CodePage encoding);
+    void showEncoding();
     // Before a save: a text that the code page cannot hold gets the question
     // whether to save in UTF-8. False when the author declines.
-    bool settleEncoding(ConfigFile& config);
+    bool settleEncoding();
     void applyCaptions();
     void applyTooltips();
-    void connectPanels();
+    void connectProject();
     void setEditing(bool editing);
 
-    void loadIni(const OpenedProject& project);
-    void showCurrentRecord();
-    ConfigFile projectFromControls() const;
-    QList<QLineEdit*> generalSettingBoxes() const;
-    void refreshLayoutText();
     void captureLayout();
     bool askExit();
-    bool hasUnsavedChanges() const;
     // False when changes stay unsaved: the author said No (to questionKey) or
     // the save failed.
     bool saveChangesFirst(QStringView questionKey);
     void showFindings(const QList<Finding>& findings);
+    void finishPublish(const PublishResult& result);
     void message(const QString& text);
     QString initialFolder() const;
-    // Makes path the open project's file, and its folder the current one.
-    void setProjectPath(const QString& path);
 
     EditorState m_state;
+    Project m_project;
     UiTexts m_texts;
     Prompts& m_prompts;
     Desktop& m_desktop;
@@ -142,12 +134,10 @@ private:
     QLineEdit* m_currentRecord = nullptr;    // Text17
     QPlainTextEdit* m_layoutText = nullptr;  // Text19
     QComboBox* m_encodingBox = nullptr;      // Combo2
-    CodePage m_encoding = CodePage::Windows1252;
-    QString m_codePageTag; // [CODP] of the open file, kept for the next save
     TextPanel* m_textPanel = nullptr;
     IconsPanel* m_iconsPanel = nullptr;
     DatabasePanel* m_database = nullptr;
-    CategoriesPanel* m_categories = nullptr;
     std::unique_ptr<LayoutDesigner> m_designer;
     QPointer<CheckWindow> m_checkWindow;
+    QPointer<PublishWindow> m_publishWindow;
 };

@@ -18,30 +18,23 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QLineEdit>
 
 using namespace Qt::StringLiterals;
 
 void EditorWindow::openDesigner() {
-    if (m_projectPath->text().isEmpty()) {
+    if (!m_project.hasFile()) {
         message(m_texts.text(u"txtOpenOrCreate"));
         return;
     }
     m_designer->open();
 }
 
-// The open pass: the designer reads the file's layout section and leaves it,
-// completed by its built-in placement, in layoutText.
-void EditorWindow::captureLayout() {
-    m_designer->captureLayout();
-}
-
 QString EditorWindow::testRunCommandLine() const {
-    return menuCommandLine(m_state.projectFolder, m_programFolder);
+    return menuCommandLine(m_project.folder(), m_programFolder);
 }
 
 void EditorWindow::testRun() {
-    if (m_projectPath->text().isEmpty()) {
+    if (!m_project.hasFile()) {
         message(m_texts.text(u"txtOpenOrCreate"));
         return;
     }
@@ -55,13 +48,13 @@ void EditorWindow::testRun() {
     if (commandLine.isEmpty()) {
         // Without a menu program there is nothing to test with: say where it
         // was looked for rather than doing nothing.
-        QStringList places{QDir::toNativeSeparators(m_state.projectFolder)};
+        QStringList places{QDir::toNativeSeparators(m_project.folder())};
         for (const QString& candidate : installedMenuCandidates(m_programFolder))
             places.append(QDir::toNativeSeparators(QFileInfo(candidate).absolutePath()));
         message(m_texts.text(u"txtMenuMissing") + u'\r' + places.join(u"\r"_s));
         return;
     }
-    if (!m_desktop.startProgram(commandLine, m_state.projectFolder))
+    if (!m_desktop.startProgram(commandLine, m_project.folder()))
         message(m_texts.text(u"txtMenuNotStarted") + u'\r' + commandLine);
 }
 

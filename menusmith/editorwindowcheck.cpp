@@ -7,35 +7,24 @@
 
 #include <checkreport.h>
 #include <checktexts.h>
-#include <configreader.h>
-#include <configvalues.h>
-#include <configwriter.h>
 #include <disccheck.h>
 #include <prompts.h>
 
-#include <QLineEdit>
+#include <QFileInfo>
 
 using namespace Qt::StringLiterals;
 
-// Compared as the file would read back, so that only a change of content
-// counts, never the form of the lines.
-bool EditorWindow::hasUnsavedChanges() const {
-    const std::optional<QByteArray> saved = readConfigBytes(m_state.projectFile);
-    if (!saved)
-        return true;
-    ConfigFile current = projectFromControls();
-    for (int t = int(ConfigTag::Title); t <= int(ConfigTag::AboutText); ++t) {
-        QString* setting = generalSetting(current, ConfigTag(t));
-        if (setting->isEmpty())
-            *setting = configvalue::unset;
-    }
-    ConfigWriteResult error;
-    const QByteArray bytes = formatConfig(current, m_state.layoutText, &error);
-    return bytes.isEmpty() || !(projectFromBytes(bytes).config == projectFromBytes(*saved).config);
+namespace {
+
+// The check and Publish read the file: it must hold what the editor shows.
+bool needsSave(const Project& project) {
+    return project.isModified() || !QFileInfo::exists(project.file());
 }
 
+} // namespace
+
 void EditorWindow::checkDisc() {
-    if (!m_state.hasProject()) {
+    if (!m_project.hasFile()) {
         message(m_texts.text(u"txtOpenOrCreate"));
         return;
     }
@@ -43,11 +32,11 @@ void EditorWindow::checkDisc() {
         return;
     DiscCheckOptions options;
     options.language = m_state.editorLanguage;
-    showFindings(::checkDisc(m_state.projectFolder, options));
+    showFindings(::checkDisc(m_project.folder(), options));
 }
 
 bool EditorWindow::saveChangesFirst(QStringView questionKey) {
-    if (!hasUnsavedChanges())
+    if (!needsSave(m_project))
         return true;
     const auto answer =
         m_prompts.messageBox(m_texts.text(questionKey), m_texts.text(u"txtAttention"),
@@ -55,7 +44,7 @@ bool EditorWindow::saveChangesFirst(QStringView questionKey) {
     if (answer != Prompts::Answer::Yes)
         return false;
     saveProject();
-    return !hasUnsavedChanges(); // not saved: the save has said why
+    return !needsSave(m_project); // not saved: the save has said why
 }
 
 void EditorWindow::showFindings(const QList<Finding>& findings) {
@@ -78,21 +67,21 @@ void EditorWindow::showFinding(const Finding& finding) {
         selectPanel(Panel::Database);
         m_database->editRecord(finding.appIndex);
     } else {
-        switch (findingField(m_texts, finding.field).holder) {
-        case FindingField::Holder::TextPanel:
+        switch (describeField(m_texts, finding.field).holder) {
+        case FieldDescription::Holder::TextPanel:
             selectPanel(Panel::Text);
             break;
-        case FindingField::Holder::IconsPanel:
+        case FieldDescription::Holder::IconsPanel:
             selectPanel(Panel::Icons);
             break;
-        case FindingField::Holder::CategoriesPanel:
+        case FieldDescription::Holder::CategoriesPanel:
             selectPanel(Panel::Categories);
             break;
-        case FindingField::Holder::Designer:
+        case FieldDescription::Holder::Designer:
             openDesigner();
             break;
-        case FindingField::Holder::Record:
-        case FindingField::Holder::File:
+        case FieldDescription::Holder::Record:
+        case FieldDescription::Holder::File:
             selectPanel(Panel::File);
             break;
         }

@@ -3,7 +3,6 @@
 
 #include "failuretexts.h"
 
-#include <configwriter.h>
 #include <prompts.h>
 
 #include <QComboBox>
@@ -29,45 +28,39 @@ QWidget* EditorWindow::buildEncodingFrame(QWidget* parent) {
         m_encodingBox->addItem(encodingName(codePage), int(codePage));
     connect(m_encodingBox, &QComboBox::activated, this, [this](int index) {
         if (!changeEncoding(CodePage(m_encodingBox->itemData(index).toInt())))
-            showEncoding(m_encoding);
+            showEncoding();
     });
     (new QVBoxLayout(frame))->addWidget(m_encodingBox);
+    showEncoding();
     return frame;
 }
 
-void EditorWindow::showEncoding(CodePage encoding) {
-    m_encoding = encoding;
-    m_encodingBox->setCurrentIndex(m_encodingBox->findData(int(encoding)));
+void EditorWindow::showEncoding() {
+    m_encodingBox->setCurrentIndex(m_encodingBox->findData(int(m_project.encoding())));
 }
 
 bool EditorWindow::changeEncoding(CodePage encoding) {
-    ConfigFile config = projectFromControls();
-    config.encoding = encoding;
-    ConfigWriteResult result;
-    formatConfig(config, m_state.layoutText, &result);
+    const ConfigWriteResult result = m_project.tryEncoding(encoding);
     if (result.valueProblem == ConfigWriteResult::ValueProblem::Unencodable) {
-        message(writeFailureText(m_texts, result, m_state.projectFile));
+        message(writeFailureText(m_texts, result, m_project.file()));
         return false;
     }
-    showEncoding(encoding);
+    m_project.setEncoding(encoding);
     return true;
 }
 
-bool EditorWindow::settleEncoding(ConfigFile& config) {
-    if (config.encoding == CodePage::Utf8)
+bool EditorWindow::settleEncoding() {
+    if (m_project.encoding() == CodePage::Utf8)
         return true;
-    ConfigWriteResult result;
-    formatConfig(config, m_state.layoutText, &result);
+    const ConfigWriteResult result = m_project.tryEncoding(m_project.encoding());
     if (result.valueProblem != ConfigWriteResult::ValueProblem::Unencodable)
         return true;
-    const auto answer =
-        m_prompts.messageBox(writeFailureText(m_texts, result, m_state.projectFile) + u'\r' +
-                                 m_texts.text(u"txtAskUtf8"),
-                             m_texts.text(u"txtAttention"), Prompts::Buttons::YesNo,
-                             Prompts::Icon::Question, Prompts::Answer::No);
+    const auto answer = m_prompts.messageBox(writeFailureText(m_texts, result, m_project.file()) +
+                                                 u'\r' + m_texts.text(u"txtAskUtf8"),
+                                             m_texts.text(u"txtAttention"), Prompts::Buttons::YesNo,
+                                             Prompts::Icon::Question, Prompts::Answer::No);
     if (answer != Prompts::Answer::Yes)
         return false;
-    showEncoding(CodePage::Utf8);
-    config.encoding = CodePage::Utf8;
+    m_project.setEncoding(CodePage::Utf8);
     return true;
 }

@@ -1,27 +1,23 @@
 // The project's lifecycle: new, open, save and exit.
 #include "editorwindow.h"
 
-#include "categoriespanel.h"
-#include "databasepanel.h"
+// layoutdesigner.h needs its two windows complete.
+#include "designerwindow.h"
 #include "failuretexts.h"
 #include "filedialogs.h"
-#include "iconspanel.h"
-#include "textpanel.h"
+#include "layoutdesigner.h"
+#include "modificatorwindow.h"
 
-#include <configvalues.h>
-#include <configwriter.h>
 #include <prompts.h>
 
 #include <QCoreApplication>
 #include <QDate>
 #include <QDir>
-#include <QLineEdit>
-#include <QPlainTextEdit>
 
 using namespace Qt::StringLiterals;
 
 QString EditorWindow::initialFolder() const {
-    return m_state.hasProject() ? m_state.projectFolder : m_programFolder;
+    return m_project.hasFile() ? m_project.folder() : m_programFolder;
 }
 
 void EditorWindow::newProject() {
@@ -50,10 +46,8 @@ void EditorWindow::newProject() {
                              Prompts::Icon::Critical, Prompts::Answer::Ok);
         return;
     }
-    setProjectPath(path);
-    // A new file is Windows-1252, as older menus read it, until a text needs more.
-    m_codePageTag.clear();
-    showEncoding(CodePage::Windows1252);
+    // What the editor holds becomes the new file's content at the next save.
+    m_project.startNew(path);
 }
 
 void EditorWindow::openProject() {
@@ -86,71 +80,19 @@ bool EditorWindow::openProjectFile(const QString& chosenPath) {
         if (answer != Prompts::Answer::Yes)
             return false;
     }
-    setProjectPath(path);
-
-    loadIni(*project);
-    showCurrentRecord();
-    // The layout lines as the file holds them, so that saving keeps them.
-    m_state.layoutText = project->layoutText;
+    m_project.open(path, *project);
     captureLayout();
-    refreshLayoutText();
     return true;
 }
 
-void EditorWindow::loadIni(const OpenedProject& project) {
-    const ConfigFile& config = project.config;
-    const QList<QLineEdit*> boxes = generalSettingBoxes();
-    for (int t = int(ConfigTag::Title); t <= int(ConfigTag::AboutText); ++t)
-        boxes[t]->setText(*generalSetting(config, ConfigTag(t)));
-    m_textPanel->setMenuLanguage(config.language);
-    m_codePageTag = config.codePage;
-    showEncoding(config.encoding);
-    m_categories->setCategories(config.categoriesEnabled, config.categories);
-    m_database->setRecords(config.apps);
-}
-
-void EditorWindow::showCurrentRecord() {
-    m_currentRecord->setText(QString::number(m_state.currentRecord));
-}
-
-QList<QLineEdit*> EditorWindow::generalSettingBoxes() const {
-    // In the order of the tags [TITL] .. [ABOU].
-    return {m_textPanel->titleBox(),
-            m_iconsPanel->box(IconsPanel::WindowIcon),
-            m_iconsPanel->box(IconsPanel::InstallButton),
-            m_iconsPanel->box(IconsPanel::InstallPressed),
-            m_iconsPanel->box(IconsPanel::ExtraButton),
-            m_iconsPanel->box(IconsPanel::ExtraPressed),
-            m_textPanel->introBox(),
-            m_textPanel->aboutBox()};
-}
-
-QList<AppEntry> EditorWindow::records() const {
-    return m_database->records();
-}
-
-ConfigFile EditorWindow::projectFromControls() const {
-    ConfigFile config;
-    const QList<QLineEdit*> boxes = generalSettingBoxes();
-    for (int t = int(ConfigTag::Title); t <= int(ConfigTag::AboutText); ++t)
-        *generalSetting(config, ConfigTag(t)) = boxes[t]->text();
-    config.language = m_textPanel->menuLanguage();
-    config.codePage = m_codePageTag;
-    config.encoding = m_encoding;
-    config.categoriesEnabled = m_categories->categoriesEnabled();
-    config.categories = m_categories->categories();
-    config.apps = m_database->records();
-    return config;
+// The open pass: the designer reads the file's layout section and gives the
+// project its layout, completed by the designer's built-in placement.
+void EditorWindow::captureLayout() {
+    m_designer->captureLayout();
 }
 
 void EditorWindow::saveProject() {
-    if (m_state.hasProject())
-        QDir::setCurrent(m_state.projectFolder);
-    for (QLineEdit* box : generalSettingBoxes()) {
-        if (box->text().isEmpty())
-            box->setText(configvalue::unset);
-    }
-    if (m_projectPath->text().isEmpty()) {
+    if (!m_project.hasFile()) {
         m_prompts.messageBox(m_texts.text(u"txtSelectConfig"), QCoreApplication::applicationName(),
                              Prompts::Buttons::Ok, Prompts::Icon::None, Prompts::Answer::Ok);
         return;
@@ -161,25 +103,16 @@ void EditorWindow::saveProject() {
     if (answer != Prompts::Answer::Ok)
         return;
     // The file in the letter case it has now, if it was renamed meanwhile.
-    setProjectPath(existingProjectFile(m_projectPath->text()));
-    ConfigFile config = projectFromControls();
-    settleEncoding(config);
-    const ConfigWriteResult result = writeConfig(config, m_state.layoutText, m_state.projectFile);
+    m_project.setFile(existingProjectFile(m_project.file()));
+    if (!settleEncoding())
+        return;
+    const ConfigWriteResult result = m_project.save();
     if (!result.ok) {
         m_prompts.messageBox(m_texts.text(u"txtWriteFailed") + u'\r' +
-                                 writeFailureText(m_texts, result, m_state.projectFile),
+                                 writeFailureText(m_texts, result, m_project.file()),
                              m_texts.text(u"txtAttention"), Prompts::Buttons::Ok,
                              Prompts::Icon::Critical, Prompts::Answer::Ok);
     }
-}
-
-void EditorWindow::setProjectPath(const QString& path) {
-    DialogResults parts;
-    setDialogResults(parts, QFileInfo(path).absoluteFilePath());
-    m_projectPath->setText(parts.dialogPath);
-    m_state.projectFile = parts.dialogPath;
-    m_state.projectFolder = parts.dialogFolder;
-    QDir::setCurrent(m_state.projectFolder);
 }
 
 bool EditorWindow::askExit() {
@@ -195,8 +128,4 @@ void EditorWindow::exitEditor() {
         return;
     m_exitConfirmed = true;
     close();
-}
-
-void EditorWindow::refreshLayoutText() {
-    m_layoutText->setPlainText(m_state.layoutText);
 }

@@ -2,26 +2,29 @@
 #include "editorwindow.h"
 
 #include "filedialogs.h"
-#include "publisher.h"
+#include "publishwindow.h"
 #include "runtimelocation.h"
 
 #include <configpath.h>
 #include <prompts.h>
 
-#include <QApplication>
 #include <QDir>
 
 using namespace Qt::StringLiterals;
 
 void EditorWindow::prepareDisc() {
-    if (!m_state.hasProject()) {
+    if (!m_project.hasFile()) {
         message(m_texts.text(u"txtOpenOrCreate"));
+        return;
+    }
+    if (m_publishWindow && m_publishWindow->isRunning()) {
+        m_publishWindow->raise();
         return;
     }
     if (!saveChangesFirst(u"pubSaveFirst"))
         return;
     PublishRequest request;
-    request.projectFolder = m_state.projectFolder;
+    request.projectFolder = m_project.folder();
     if (const auto runtime = findRuntime(m_programFolder)) {
         request.runtimeFolder = *runtime;
     } else {
@@ -48,12 +51,30 @@ void EditorWindow::prepareDisc() {
         request.replaceConfig = true;
     }
 
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const PublishResult result = publishDisc(request, m_texts, [](const QString&) {}, {});
-    QApplication::restoreOverrideCursor();
+    // Every question is asked by now: the copy runs on a thread of its own.
+    delete m_publishWindow.data();
+    const UiTexts& texts = m_texts;
+    m_publishWindow = new PublishWindow(
+        m_texts,
+        [request, &texts](const ProgressLine& progress, const StopAsked& stop) {
+            return publishDisc(request, texts, progress, {}, stop);
+        },
+        this);
+    connect(m_publishWindow, &PublishWindow::done, this,
+            [this] { finishPublish(m_publishWindow->result()); });
+    m_publishWindow->show();
+    m_publishWindow->start();
+}
+
+void EditorWindow::finishPublish(const PublishResult& result) {
     if (!result.findings.isEmpty())
         showFindings(result.findings);
+    const bool failed = !result.published && !result.stopped;
     m_prompts.messageBox(result.message, m_texts.text(u"txtAttention"), Prompts::Buttons::Ok,
-                         result.published ? Prompts::Icon::Information : Prompts::Icon::Critical,
+                         failed ? Prompts::Icon::Critical : Prompts::Icon::Information,
                          Prompts::Answer::Ok);
+}
+
+PublishWindow* EditorWindow::publishWindow() const {
+    return m_publishWindow;
 }

@@ -1,12 +1,11 @@
 #include "iconspanel.h"
 
-#include "editorstate.h"
 #include "filedialogs.h"
+#include "project.h"
 #include "projectimport.h"
 #include "settingbox.h"
 #include "uitexts.h"
 
-#include <QDir>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,19 +20,22 @@ struct IconRow {
     const char16_t* label;
     const char16_t* box;
     const char16_t* picker;
+    ConfigTag tag;
 };
 
 constexpr IconRow iconRows[IconsPanel::fieldCount] = {
-    {u"Label4", u"Text2", u"Command15"},  {u"Label5", u"Text3", u"Command16"},
-    {u"Label12", u"Text4", u"Command17"}, {u"Label13", u"Text5", u"Command18"},
-    {u"Label14", u"Text6", u"Command19"},
+    {u"Label4", u"Text2", u"Command15", ConfigTag::WindowIcon},
+    {u"Label5", u"Text3", u"Command16", ConfigTag::InstallButtonPicture},
+    {u"Label12", u"Text4", u"Command17", ConfigTag::InstallButtonPressedPicture},
+    {u"Label13", u"Text5", u"Command18", ConfigTag::ExtraButtonPicture},
+    {u"Label14", u"Text6", u"Command19", ConfigTag::ExtraButtonPressedPicture},
 };
 
 } // namespace
 
-IconsPanel::IconsPanel(EditorState& state, const UiTexts& texts, Prompts& prompts, QWidget* parent)
+IconsPanel::IconsPanel(Project& project, const UiTexts& texts, Prompts& prompts, QWidget* parent)
     : QGroupBox(parent)
-    , m_state(state)
+    , m_project(project)
     , m_texts(texts)
     , m_prompts(prompts) {
     setObjectName(u"Frame1"_s);
@@ -44,6 +46,7 @@ IconsPanel::IconsPanel(EditorState& state, const UiTexts& texts, Prompts& prompt
         auto* label = new QLabel(texts.text(row.label), this);
         label->setObjectName(QString::fromUtf16(row.label));
         QLineEdit* box = makeSettingBox(QString::fromUtf16(row.box), this);
+        bindSettingBox(box, project, row.tag);
         auto* picker = new QPushButton(this);
         picker->setObjectName(QString::fromUtf16(row.picker));
         picker->setIcon(pickerIcon);
@@ -63,12 +66,11 @@ IconsPanel::IconsPanel(EditorState& state, const UiTexts& texts, Prompts& prompt
 }
 
 void IconsPanel::pick(Field field) {
-    if (m_state.hasProject())
-        QDir::setCurrent(m_state.projectFolder);
     DialogResults results;
     if (!showOpenDialog(m_prompts, results, m_texts.text(u"txtSelectIcon"),
-                        m_texts.filter(u"filterIcon"), m_state.projectFolder))
+                        m_texts.filter(u"filterIcon"), m_project.folder()))
         return;
-    ProjectImport import(m_state.projectFolder, m_texts, m_prompts);
-    m_boxes[field]->setText(import.storedPathOf(results.dialogPath, ImportKind::Picture));
+    ProjectImport import(m_project.folder(), m_texts, m_prompts);
+    m_project.setSetting(iconRows[field].tag,
+                         import.storedPathOf(results.dialogPath, ImportKind::Picture));
 }

@@ -4,14 +4,15 @@
 #include <QList>
 
 class Prompts;
+class Project;
 class QLineEdit;
 class QPushButton;
 class UiTexts;
-struct EditorState;
 
 // The Icons panel (Frame1): the window icon and the four pictures of the
 // install and extra buttons, typed or chosen with a picker that stores the
-// path relative to the project folder.
+// path relative to the project folder, shown from the project and written
+// through to it.
 class IconsPanel : public QGroupBox {
     Q_OBJECT
 
@@ -19,8 +20,7 @@ public:
     enum Field { WindowIcon, InstallButton, InstallPressed, ExtraButton, ExtraPressed };
     static constexpr int fieldCount = 5;
 
-    IconsPanel(EditorState& state, const UiTexts& texts, Prompts& prompts,
-               QWidget* parent = nullptr);
+    IconsPanel(Project& project, const UiTexts& texts, Prompts& prompts, QWidget* parent = nullptr);
 
     QLineEdit* box(Field field) const { return m_boxes[field]; }        // Text2 .. Text6
     QPushButton* picker(Field field) const { return m_pickers[field]; } // Command15 .. Command19
@@ -28,7 +28,7 @@ public:
 private:
     void pick(Field field);
 
-    EditorState& m_state;
+    Project& m_project;
     const UiTexts& m_texts;
     Prompts& m_prompts;
     QList<QLineEdit*> m_boxes;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "project.h"
+
 #include <QLineEdit>
 
 #include <limits>
@@ -12,4 +14,17 @@ inline QLineEdit* makeSettingBox(const QString& name, QWidget* parent) {
     box->setObjectName(name);
     box->setMaxLength(std::numeric_limits<int>::max());
     return box;
+}
+
+// Shows the project's setting tag in box and writes what is typed there
+// through to the project.
+inline void bindSettingBox(QLineEdit* box, Project& project, ConfigTag tag) {
+    box->setText(project.setting(tag));
+    QObject::connect(box, &QLineEdit::textChanged, &project,
+                     [&project, tag](const QString& text) { project.setSetting(tag, text); });
+    QObject::connect(&project, &Project::settingChanged, box,
+                     [box, &project, tag](ConfigTag changed) {
+                         if (changed == tag && box->text() != project.setting(tag))
+                             box->setText(project.setting(tag));
+                     });
 }

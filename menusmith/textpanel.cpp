@@ -1,5 +1,6 @@
 #include "textpanel.h"
 
+#include "project.h"
 #include "settingbox.h"
 #include "uitexts.h"
 
@@ -12,26 +13,27 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QLineEdit* framedBox(const UiTexts& texts, const QString& frameName, const QString& boxName,
-                     QVBoxLayout* into) {
+void addFramedBox(const UiTexts& texts, const QString& frameName, const QString& boxName,
+                  Project& project, ConfigTag tag, QVBoxLayout* into) {
     auto* frame = new QGroupBox(texts.text(frameName));
     frame->setObjectName(frameName);
     QLineEdit* box = makeSettingBox(boxName, frame);
+    bindSettingBox(box, project, tag);
     auto* layout = new QVBoxLayout(frame);
     layout->addWidget(box);
     into->addWidget(frame);
-    return box;
 }
 
 } // namespace
 
-TextPanel::TextPanel(const UiTexts& texts, QWidget* parent)
-    : QGroupBox(parent) {
+TextPanel::TextPanel(Project& project, const UiTexts& texts, QWidget* parent)
+    : QGroupBox(parent)
+    , m_project(project) {
     setObjectName(u"Frame2"_s);
     auto* layout = new QVBoxLayout(this);
-    m_title = framedBox(texts, u"Frame7"_s, u"Text1"_s, layout);
-    m_intro = framedBox(texts, u"Frame9"_s, u"Text7"_s, layout);
-    m_about = framedBox(texts, u"Frame8"_s, u"Text8"_s, layout);
+    addFramedBox(texts, u"Frame7"_s, u"Text1"_s, project, ConfigTag::Title, layout);
+    addFramedBox(texts, u"Frame9"_s, u"Text7"_s, project, ConfigTag::IntroText, layout);
+    addFramedBox(texts, u"Frame8"_s, u"Text8"_s, project, ConfigTag::AboutText, layout);
     auto* languageFrame = new QGroupBox(texts.text(u"Frame23"), this);
     languageFrame->setObjectName(u"Frame23"_s);
     m_language = new QComboBox(languageFrame);
@@ -46,13 +48,19 @@ TextPanel::TextPanel(const UiTexts& texts, QWidget* parent)
     hint->setWordWrap(true);
     layout->addWidget(hint);
     layout->addStretch();
+
+    showMenuLanguage();
+    connect(m_language, &QComboBox::currentIndexChanged, &project, [this] {
+        m_project.setSetting(ConfigTag::Language, m_language->currentData().toString());
+    });
+    connect(&project, &Project::settingChanged, this, [this](ConfigTag tag) {
+        if (tag == ConfigTag::Language)
+            showMenuLanguage();
+    });
 }
 
-QString TextPanel::menuLanguage() const {
-    return m_language->currentData().toString();
-}
-
-void TextPanel::setMenuLanguage(const QString& language) {
-    // A value written by hand that is neither keeps the system's language.
-    m_language->setCurrentIndex(std::max(0, m_language->findData(language.trimmed().toUpper())));
+void TextPanel::showMenuLanguage() {
+    const QSignalBlocker quiet(m_language);
+    m_language->setCurrentIndex(
+        std::max(0, m_language->findData(m_project.setting(ConfigTag::Language))));
 }

@@ -519,6 +519,14 @@
         <source></source>
         <translation>The disc is ready in &quot;%1&quot;.</translation>
     </message>
+    <message id="smith.pubStopped">
+        <source></source>
+        <translation>Preparing the disc was stopped: &quot;%1&quot; holds only the files copied so far.</translation>
+    </message>
+    <message id="smith.pubStop">
+        <source></source>
+        <translation>Stop</translation>
+    </message>
     <message id="smith.txtAttention">
         <source></source>
         <translation>Attention</translation>

@@ -519,6 +519,14 @@
         <source></source>
         <translation>Disco pronto in &quot;%1&quot;.</translation>
     </message>
+    <message id="smith.pubStopped">
+        <source></source>
+        <translation>Preparazione del disco interrotta: in &quot;%1&quot; ci sono solo i file copiati fin qui.</translation>
+    </message>
+    <message id="smith.pubStop">
+        <source></source>
+        <translation>Ferma</translation>
+    </message>
     <message id="smith.txtAttention">
         <source></source>
         <translation>ATTENZIONE</translation>

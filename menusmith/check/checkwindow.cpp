@@ -71,14 +71,14 @@ void CheckWindow::setFindings(const QList<Finding>& findings, const QString& sum
             finding.appIndex >= 0 ? QString::number(finding.appIndex + 1) + u' ' + finding.appName
                                   : QString();
         const QString cells[] = {m_texts.text(QString(u"chk-" + severityName(finding.severity))),
-                                 application, findingField(m_texts, finding.field).words,
+                                 application, describeField(m_texts, finding.field).words,
                                  finding.message};
         for (int column = SeverityColumn; column <= ReasonColumn; ++column) {
             auto* cell = new QTableWidgetItem(cells[column]);
             cell->setTextAlignment(Qt::AlignLeft | Qt::AlignTop);
             m_list->setItem(row, column, cell);
         }
-        m_list->item(row, FieldColumn)->setToolTip(finding.field);
+        m_list->item(row, FieldColumn)->setToolTip(finding.field.text());
     }
     for (const int column : {SeverityColumn, ApplicationColumn, FieldColumn})
         m_list->resizeColumnToContents(column);

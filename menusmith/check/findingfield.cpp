@@ -1,16 +1,15 @@
 #include "findingfield.h"
 
-#include <configtags.h>
 #include <designertexts.h>
 #include <uitexts.h>
 
-#include <QRegularExpression>
+#include <iterator>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-using Holder = FindingField::Holder;
+using Holder = FieldDescription::Holder;
 
 struct TagField {
     QStringView key; // the words' key in the editor's texts
@@ -66,43 +65,35 @@ TagField tagField(ConfigTag tag) {
 }
 
 // The designer's name of a layout object, as the modificator shows it when picked.
-FindingField layoutField(const UiTexts& texts, LayoutObjectId object) {
+FieldDescription layoutField(const UiTexts& texts, LayoutObjectId object) {
     const QStringView key =
         object == LayoutObjectId::Background ? u"fldBackground" : displayNameKey(object);
     return {texts.text(key), Holder::Designer};
 }
 
-std::optional<FindingField> tagOrControl(const UiTexts& texts, const QString& field) {
-    const QByteArray six = field.toLatin1();
-    if (six.size() == 6) {
-        if (const std::optional<RecognisedTag> tag = recogniseTag(six.constData())) {
-            if (tag->isLayout)
-                return layoutField(texts, tag->layout.object);
-            const TagField known = tagField(tag->config);
-            return FindingField{texts.text(known.key), known.holder};
-        }
-    }
-    for (const LayoutObject& object : layoutObjects) {
-        if (object.controlName == field)
-            return layoutField(texts, object.id);
-    }
-    return std::nullopt;
+QStringView fixedPictureKey(FixedPicture picture) {
+    constexpr QStringView keys[] = {u"txtLogoImage", u"txtDefaultImage", u"fldSplash"};
+    static_assert(std::size(keys) == std::size(allFixedPictures));
+    return keys[int(picture)];
 }
 
 } // namespace
 
-FindingField findingField(const UiTexts& texts, const QString& field) {
-    if (const std::optional<FindingField> known = tagOrControl(texts, field))
-        return *known;
-    static const QRegularExpression line(u"^line (\\d+)$"_s);
-    if (const QRegularExpressionMatch match = line.match(field); match.hasMatch())
-        return {texts.text(u"fldLine").arg(match.captured(1)), Holder::File};
-    // The pictures the menu takes by their fixed names.
-    if (field == u"logo.bmp")
-        return {texts.text(u"txtLogoImage"), Holder::File};
-    if (field == u"default.bmp")
-        return {texts.text(u"txtDefaultImage"), Holder::File};
-    if (field == u"splash.bmp")
-        return {texts.text(u"fldSplash"), Holder::File};
-    return {field, Holder::File};
+FieldDescription describeField(const UiTexts& texts, const FindingField& field) {
+    switch (field.kind()) {
+    case FindingField::Kind::None:
+        break;
+    case FindingField::Kind::Setting: {
+        const TagField known = tagField(field.tag());
+        return {texts.text(known.key), known.holder};
+    }
+    case FindingField::Kind::LayoutLine:
+    case FindingField::Kind::Control:
+        return layoutField(texts, field.object());
+    case FindingField::Kind::Line:
+        return {texts.text(u"fldLine").arg(field.lineNumber()), Holder::File};
+    case FindingField::Kind::FixedPicture:
+        return {texts.text(fixedPictureKey(field.picture())), Holder::File};
+    }
+    return {};
 }

@@ -143,6 +143,8 @@ constexpr const char* textIds[] = {
     QT_TRID_NOOP("smith.pubKept"),
     QT_TRID_NOOP("smith.pubIsoFailed"),
     QT_TRID_NOOP("smith.pubDone"),
+    QT_TRID_NOOP("smith.pubStopped"),
+    QT_TRID_NOOP("smith.pubStop"),
     QT_TRID_NOOP("smith.txtAttention"),
     QT_TRID_NOOP("smith.txtOpenOrCreate"),
     QT_TRID_NOOP("smith.txtSelectConfig"),

@@ -2,7 +2,6 @@
 
 #include "aboutbox.h"
 #include "accessiblenames.h"
-#include "configpath.h"
 #include "designertexts.h"
 #include "designerwindow.h"
 #include "editorstate.h"
@@ -10,15 +9,17 @@
 #include "layoutserializer.h"
 #include "menuface.h"
 #include "modificatorwindow.h"
+#include "project.h"
 #include "prompts.h"
 #include "topmost.h"
 #include "uitexts.h"
 
 using namespace Qt::StringLiterals;
 
-LayoutDesigner::LayoutDesigner(EditorState& state, const UiTexts& texts, Prompts& prompts,
-                               Desktop& desktop, QWidget* editorWindow)
-    : m_state(state)
+LayoutDesigner::LayoutDesigner(Project& project, EditorState& state, const UiTexts& texts,
+                               Prompts& prompts, Desktop& desktop, QWidget* editorWindow)
+    : m_project(project)
+    , m_state(state)
     , m_texts(texts)
     , m_prompts(prompts)
     , m_desktop(desktop)
@@ -42,7 +43,7 @@ ModificatorWindow* LayoutDesigner::modificator() const {
 }
 
 void LayoutDesigner::open() {
-    if (!m_state.hasProject()) {
+    if (!m_project.hasFile()) {
         m_prompts.messageBox(m_texts.text(u"txtOpenOrCreate"), m_texts.text(u"txtAttention"),
                              Prompts::Buttons::Ok, Prompts::Icon::None, Prompts::Answer::Ok);
         return;
@@ -63,7 +64,7 @@ void LayoutDesigner::open() {
 }
 
 void LayoutDesigner::captureLayout() {
-    if (!m_state.hasProject() || isOpen())
+    if (!m_project.hasFile() || isOpen())
         return;
     m_state.layoutApply = true;
     // Neither window is shown. A file that cannot be read leaves the layout
@@ -75,7 +76,7 @@ void LayoutDesigner::captureLayout() {
 
 bool LayoutDesigner::create() {
     m_designer = new DesignerWindow(m_state.frameHeight);
-    m_modificator = new ModificatorWindow(m_state, m_texts, m_prompts, *m_designer);
+    m_modificator = new ModificatorWindow(m_state, m_project, m_texts, m_prompts, *m_designer);
     nameFaceControls(*m_designer->face(), m_state.editorLanguage);
     accessibility::prepareWindow(m_designer);
 
@@ -94,11 +95,7 @@ bool LayoutDesigner::create() {
     connect(m_modificator, &ModificatorWindow::cancelRequested, this, discard);
     connect(m_modificator, &ModificatorWindow::closeRequested, this, discard);
 
-    // The project path of the File panel; the folder's config.ini when none is kept.
-    const QString configPath = m_state.projectFile.isEmpty()
-                                   ? paths::resolve(u"config.ini"_s, m_state.projectFolder)
-                                   : m_state.projectFile;
-    const bool read = m_designer->load(configPath, m_state.projectFolder);
+    const bool read = m_designer->load(m_project.file(), m_project.folder());
     m_modificator->setBackgroundPath(m_designer->face()->backgroundPath());
     return read;
 }
@@ -110,7 +107,7 @@ void LayoutDesigner::finish() {
 
     if (m_state.layoutApply) {
         const LayoutBlock block = serializeLayout(*m_designer, m_modificator->backgroundPath());
-        m_state.layoutText = block.text;
+        m_project.setLayoutText(block.text);
         if (!block.clampedTags.isEmpty())
             reportClamped(block.clampedTags);
     }

@@ -6,19 +6,20 @@
 class Desktop;
 class DesignerWindow;
 class ModificatorWindow;
+class Project;
 class Prompts;
 class UiTexts;
 struct EditorState;
 
 // What the editor's main window sees of the layout designer: opening it for
 // the author, the silent pass that captures a freshly opened file's layout,
-// and the end of a design.
+// and the end of a design, which gives the project its new layout lines.
 class LayoutDesigner : public QObject {
     Q_OBJECT
 
 public:
-    LayoutDesigner(EditorState& state, const UiTexts& texts, Prompts& prompts, Desktop& desktop,
-                   QWidget* editorWindow);
+    LayoutDesigner(Project& project, EditorState& state, const UiTexts& texts, Prompts& prompts,
+                   Desktop& desktop, QWidget* editorWindow);
     ~LayoutDesigner() override;
 
     // The designer and the modificator show the project's config.ini as it
@@ -27,8 +28,8 @@ public:
     void open();
 
     // Reads the project's config.ini through the designer, without showing
-    // anything, and keeps its layout, completed by the designer's built-in
-    // placement, in layoutText.
+    // anything, and gives the project its layout, completed by the
+    // designer's built-in placement.
     void captureLayout();
 
     // Out of line: the windows are only declared here.
@@ -49,6 +50,7 @@ private:
     void reportClamped(const QStringList& tags);
     void showAbout();
 
+    Project& m_project;
     EditorState& m_state;
     const UiTexts& m_texts;
     Prompts& m_prompts;

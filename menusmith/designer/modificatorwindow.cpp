@@ -9,6 +9,7 @@
 #include "fitscrollarea.h"
 #include "modificatorplacement.h"
 #include "pictureloader.h"
+#include "project.h"
 #include "projectimport.h"
 #include "prompts.h"
 #include "topmost.h"
@@ -43,10 +44,12 @@ bool isResize(GridAction action) {
 
 } // namespace
 
-ModificatorWindow::ModificatorWindow(EditorState& state, const UiTexts& texts, Prompts& prompts,
+ModificatorWindow::ModificatorWindow(EditorState& state, const Project& project,
+                                     const UiTexts& texts, Prompts& prompts,
                                      DesignerWindow& designer, QWidget* parent)
     : QWidget(parent, Qt::Window)
     , m_state(state)
+    , m_project(project)
     , m_texts(texts)
     , m_prompts(prompts)
     , m_designer(designer) {
@@ -323,7 +326,7 @@ void ModificatorWindow::chooseBackground() {
     topmost::Pause pause(*this);
     DialogResults results;
     if (!showOpenDialog(m_prompts, results, backgroundDialogTitle(), backgroundFilters(),
-                        m_state.projectFolder))
+                        m_project.folder()))
         return;
     if (pictures::loadPixmap(results.dialogPath).isNull()) {
         m_prompts.messageBox(designerNotes(m_state.editorLanguage).pictureNotLoaded,
@@ -331,7 +334,7 @@ void ModificatorWindow::chooseBackground() {
                              Prompts::Icon::Exclamation, Prompts::Answer::Ok);
         return;
     }
-    ProjectImport import(m_state.projectFolder, m_texts, m_prompts);
+    ProjectImport import(m_project.folder(), m_texts, m_prompts);
     const QString stored = import.storedPathOf(results.dialogPath, ImportKind::Picture);
     m_background->setText(stored);
     m_designer.face()->applyLayoutLine({LayoutObjectId::Background, LayoutProperty::Picture},

@@ -9,6 +9,7 @@
 
 struct EditorState;
 class DesignerWindow;
+class Project;
 class Prompts;
 class QGroupBox;
 class QLabel;
@@ -24,8 +25,9 @@ class ModificatorWindow : public QWidget {
     Q_OBJECT
 
 public:
-    ModificatorWindow(EditorState& state, const UiTexts& texts, Prompts& prompts,
-                      DesignerWindow& designer, QWidget* parent = nullptr);
+    // project gives the folder that the background picker starts in.
+    ModificatorWindow(EditorState& state, const Project& project, const UiTexts& texts,
+                      Prompts& prompts, DesignerWindow& designer, QWidget* parent = nullptr);
     ~ModificatorWindow() override;
 
     // A pick in the designer: remembers it, names it, and comes forward.
@@ -64,6 +66,7 @@ private:
     bool translated() const;
 
     EditorState& m_state;
+    const Project& m_project;
     const UiTexts& m_texts;
     Prompts& m_prompts;
     DesignerWindow& m_designer;

@@ -8,9 +8,19 @@
 
 using namespace Qt::StringLiterals;
 
-std::optional<QString> copyFolder(const QString& source, const QString& target,
-                                  const std::function<void(int percent)>& percentDone,
-                                  QStringList* copiedFiles) {
+namespace {
+
+CopyOutcome failed(const QString& path, const QString& reason = {}) {
+    return {QDir::toNativeSeparators(path) + (reason.isEmpty() ? QString() : u": "_s + reason),
+            false};
+}
+
+} // namespace
+
+CopyOutcome copyFolder(const QString& source, const QString& target,
+                       const std::function<void(int percent)>& percentDone,
+                       QStringList* copiedFiles, const StopAsked& stopAsked) {
+    const auto stopping = [&] { return stopAsked && stopAsked(); };
     const QDir from(source);
     const QDir to(target);
     QList<QFileInfo> files;
@@ -22,14 +32,14 @@ std::optional<QString> copyFolder(const QString& source, const QString& target,
         const QString relative = from.relativeFilePath(entry.filePath());
         if (entry.isDir()) {
             if (!to.mkpath(relative))
-                return QDir::toNativeSeparators(to.filePath(relative));
+                return failed(to.filePath(relative));
         } else {
             files.append(entry);
             total += entry.size();
         }
     }
     if (!to.mkpath(u"."_s))
-        return QDir::toNativeSeparators(target);
+        return failed(target);
 
     qint64 copied = 0;
     int reported = -10; // no tenth reported yet
@@ -43,29 +53,35 @@ std::optional<QString> copyFolder(const QString& source, const QString& target,
     };
     QByteArray buffer(1 << 20, Qt::Uninitialized);
     for (const QFileInfo& file : files) {
+        if (stopping())
+            return {std::nullopt, true};
         const QString relative = from.relativeFilePath(file.filePath());
         const QString destination = to.filePath(relative);
         QFile in(file.filePath());
         QFile out(destination);
         if (!in.open(QIODevice::ReadOnly))
-            return QDir::toNativeSeparators(file.filePath()) + u": "_s + in.errorString();
+            return failed(file.filePath(), in.errorString());
         if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            return QDir::toNativeSeparators(destination) + u": "_s + out.errorString();
+            return failed(destination, out.errorString());
         while (!in.atEnd()) {
             const qint64 read = in.read(buffer.data(), buffer.size());
             if (read < 0)
-                return QDir::toNativeSeparators(file.filePath()) + u": "_s + in.errorString();
+                return failed(file.filePath(), in.errorString());
             if (out.write(buffer.constData(), read) != read)
-                return QDir::toNativeSeparators(destination) + u": "_s + out.errorString();
+                return failed(destination, out.errorString());
             advance(read);
+            if (!in.atEnd() && stopping()) {
+                out.remove();
+                return {std::nullopt, true};
+            }
         }
         if (!out.flush())
-            return QDir::toNativeSeparators(destination) + u": "_s + out.errorString();
+            return failed(destination, out.errorString());
         // FAT sticks keep no permissions and refuse them: the copy stands without.
         out.setPermissions(in.permissions());
         copiedFiles->append(relative);
     }
     if (files.isEmpty())
         advance(0);
-    return std::nullopt;
+    return {};
 }

@@ -46,12 +46,14 @@ QStringList xorrisoArguments(const QString& folder, const QString& isoFile,
 }
 
 PublishResult publishDisc(const PublishRequest& request, const UiTexts& texts,
-                          const ProgressLine& progress, const IsoWriter& isoWriter) {
+                          const ProgressLine& progress, const IsoWriter& isoWriter,
+                          const StopAsked& stopAsked) {
     PublishResult result;
     const auto refuse = [&](const QString& key, const QString& argument = {}) {
         result.message = argument.isNull() ? texts.text(key) : texts.text(key).arg(argument);
         return result;
     };
+    const auto stopping = [&] { return stopAsked && stopAsked(); };
     const QString project = QDir::cleanPath(QFileInfo(request.projectFolder).absoluteFilePath());
     const QString target = QDir::cleanPath(QFileInfo(request.targetFolder).absoluteFilePath());
     const auto projectConfig = paths::findInFolder(project, u"config.ini"_s);
@@ -74,6 +76,13 @@ PublishResult publishDisc(const PublishRequest& request, const UiTexts& texts,
         for (const QString& line : report.trimmed().split(u'\n'))
             progress(line);
     }
+    const auto stop = [&] {
+        result.stopped = true;
+        result.needsConsent = false;
+        return refuse(u"pubStopped"_s, native(target));
+    };
+    if (stopping())
+        return stop();
     result.needsConsent = true;
     if (hasErrors(result.findings) && !request.ignoreCheckErrors)
         return refuse(u"pubCheckErrors"_s);
@@ -92,16 +101,22 @@ PublishResult publishDisc(const PublishRequest& request, const UiTexts& texts,
     // What an earlier Publish wrote here, read before this one writes anything.
     const std::optional<PublishManifest> previous = PublishManifest::readFrom(target);
     PublishManifest manifest;
-    if (const auto error =
-            copyFolder(project, target, say(u"pubCopyingProject"_s), &manifest.project))
-        return refuse(u"pubCopyFailed"_s, *error);
+    const CopyOutcome projectCopy =
+        copyFolder(project, target, say(u"pubCopyingProject"_s), &manifest.project, stopAsked);
+    if (projectCopy.error)
+        return refuse(u"pubCopyFailed"_s, *projectCopy.error);
+    if (projectCopy.stopped)
+        return stop();
     // A runtime of an earlier Publish goes whole: no stale library may stay.
     const QString runtimeCopy = QDir(target).filePath(discfiles::runtimeFolderName);
     QDir(runtimeCopy).removeRecursively();
     QStringList runtimeFiles;
-    if (const auto error = copyFolder(request.runtimeFolder, runtimeCopy,
-                                      say(u"pubCopyingRuntime"_s), &runtimeFiles))
-        return refuse(u"pubCopyFailed"_s, *error);
+    const CopyOutcome runtime = copyFolder(request.runtimeFolder, runtimeCopy,
+                                           say(u"pubCopyingRuntime"_s), &runtimeFiles, stopAsked);
+    if (runtime.error)
+        return refuse(u"pubCopyFailed"_s, *runtime.error);
+    if (runtime.stopped)
+        return stop();
     QStringList kept;
     if (const auto error =
             discfiles::writeDiscFiles(target, *config.config, project, &manifest.own, &kept))
@@ -117,6 +132,8 @@ PublishResult publishDisc(const PublishRequest& request, const UiTexts& texts,
     manifest.project.removeIf([&](const QString& file) {
         return file.startsWith(runtimePrefix) || manifest.own.contains(file);
     });
+    if (stopping())
+        return stop();
     if (previous)
         removeStaleFiles(target, *previous, manifest);
     // Written last: a Publish cut short leaves the earlier list, whose files

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "disccopy.h"
+
 #include <finding.h>
 
 #include <QList>
@@ -24,6 +26,7 @@ struct PublishRequest {
 
 struct PublishResult {
     bool published = false;
+    bool stopped = false;      // ended by a Stop before it was done
     QString message;           // why not, or what was made
     QList<Finding> findings;   // what the disc check found
     bool needsConsent = false; // refused for check errors or another config.ini
@@ -43,8 +46,12 @@ bool targetHasOtherConfig(const QString& target, const QString& projectConfig);
 // project no longer has, writes the list of what it wrote (PublishManifest)
 // and, when asked, the image (through isoWriter; empty when xorriso is not
 // installed). Nothing is copied when a step before the copy refuses.
+// stopAsked, asked between files and steps, ends it early: the target then
+// keeps the files copied so far and the list of the Publish before, which
+// is written last.
 PublishResult publishDisc(const PublishRequest& request, const UiTexts& texts,
-                          const ProgressLine& progress, const IsoWriter& isoWriter);
+                          const ProgressLine& progress, const IsoWriter& isoWriter,
+                          const StopAsked& stopAsked = {});
 
 // xorriso's arguments for an image of folder: Rock Ridge for Linux, Joliet
 // for Windows, files over 4 GiB allowed.

@@ -1,5 +1,6 @@
 #include "categoriespanel.h"
 
+#include <project.h>
 #include <uitexts.h>
 
 #include <QCheckBox>
@@ -24,8 +25,9 @@ QPushButton* makeButton(const QString& name, const QString& caption, QWidget* pa
 
 } // namespace
 
-CategoriesPanel::CategoriesPanel(EditorState&, const UiTexts& texts, Prompts&, QWidget* parent)
-    : QWidget(parent) {
+CategoriesPanel::CategoriesPanel(Project& project, const UiTexts& texts, QWidget* parent)
+    : QWidget(parent)
+    , m_project(project) {
     setObjectName(u"CategoriesPanel"_s);
 
     m_switch = new QCheckBox(texts.text(u"Check1"), this);
@@ -80,52 +82,44 @@ CategoriesPanel::CategoriesPanel(EditorState&, const UiTexts& texts, Prompts&, Q
     layout->addWidget(m_listFrame, 1);
     layout->addWidget(m_inputBox);
 
-    connect(m_switch, &QCheckBox::toggled, this, &CategoriesPanel::applySwitch);
+    connect(m_switch, &QCheckBox::toggled, &project,
+            [this](bool on) { m_project.setCategoriesEnabled(on); });
     connect(m_add, &QPushButton::clicked, this, &CategoriesPanel::showInputBox);
     connect(m_confirm, &QPushButton::clicked, this, &CategoriesPanel::confirmNewCategory);
     connect(m_cancel, &QPushButton::clicked, this, &CategoriesPanel::cancelNewCategory);
     connect(m_remove, &QPushButton::clicked, this, &CategoriesPanel::removeCategory);
     connect(m_up, &QPushButton::clicked, this, &CategoriesPanel::moveUp);
     connect(m_down, &QPushButton::clicked, this, &CategoriesPanel::moveDown);
+    connect(&project, &Project::categoriesEnabledChanged, this, &CategoriesPanel::showSwitch);
+    connect(&project, &Project::categoriesChanged, this, &CategoriesPanel::showNames);
+    connect(&project, &Project::categoryMoved, this, &CategoriesPanel::showMovedName);
 
     m_inputBox->hide();
-    applySwitch();
+    showNames();
+    showSwitch(project.categoriesEnabled());
 }
 
-void CategoriesPanel::setCategories(bool enabled, const QStringList& categories) {
-    m_names->clear();
-    m_names->addItems(categories);
+void CategoriesPanel::showSwitch(bool on) {
     {
-        // toggled() only fires on a change; the switch is applied below in any case.
         const QSignalBlocker quiet(m_switch);
-        m_switch->setChecked(enabled);
+        m_switch->setChecked(on);
     }
-    applySwitch();
-    // Rebuilt for every file read, also with categories off: switching them on
-    // later must offer this project's names, not the previous project's.
-    rebuildChoices();
-}
-
-bool CategoriesPanel::categoriesEnabled() const {
-    return m_switch->isChecked();
-}
-
-QStringList CategoriesPanel::categories() const {
-    QStringList names;
-    names.reserve(m_names->count());
-    for (int row = 0; row < m_names->count(); ++row)
-        names.append(m_names->item(row)->text());
-    return names;
-}
-
-void CategoriesPanel::applySwitch() {
-    const bool on = m_switch->isChecked();
+    // The list stays when categories are switched off; the input box goes.
     m_listFrame->setVisible(on);
     if (!on) {
         m_inputBox->hide();
         m_newName->clear();
     }
-    emit categoriesShownChanged(on);
+}
+
+void CategoriesPanel::showNames() {
+    // Afresh, with nothing chosen: a Remove must not take a name nobody chose.
+    m_names->clear();
+    m_names->addItems(m_project.categories());
+}
+
+void CategoriesPanel::showMovedName(int from, int to) {
+    m_names->insertItem(to, m_names->takeItem(from));
 }
 
 void CategoriesPanel::showInputBox() {
@@ -136,10 +130,9 @@ void CategoriesPanel::showInputBox() {
 void CategoriesPanel::confirmNewCategory() {
     // The menu reads category names without their outer blanks, so they are
     // stored that way; an empty name and duplicates are kept.
-    m_names->addItem(m_newName->text().trimmed());
+    m_project.addCategory(m_newName->text().trimmed());
     m_inputBox->hide();
     m_newName->clear();
-    rebuildChoices();
 }
 
 void CategoriesPanel::cancelNewCategory() {
@@ -155,17 +148,16 @@ void CategoriesPanel::removeCategory() {
     const int index = selectedIndex();
     if (index < 0)
         return;
-    delete m_names->takeItem(index);
+    m_project.removeCategory(index);
     m_names->clearSelection();
     m_names->setCurrentRow(-1);
-    rebuildChoices();
 }
 
 void CategoriesPanel::moveUp() {
     const int index = selectedIndex();
     if (index <= 0)
         return;
-    m_names->insertItem(index - 1, m_names->takeItem(index));
+    m_project.moveCategory(index, index - 1);
     m_names->setCurrentRow(index - 1);
 }
 
@@ -173,10 +165,6 @@ void CategoriesPanel::moveDown() {
     const int index = selectedIndex();
     if (index < 0 || index >= m_names->count() - 1)
         return;
-    m_names->insertItem(index + 1, m_names->takeItem(index));
+    m_project.moveCategory(index, index + 1);
     m_names->setCurrentRow(index + 1);
-}
-
-void CategoriesPanel::rebuildChoices() {
-    emit categoryChoicesChanged(categories());
 }

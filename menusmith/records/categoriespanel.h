@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QStringList>
 #include <QWidget>
 
 class QCheckBox;
@@ -8,34 +7,22 @@ class QFrame;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
-class Prompts;
+class Project;
 class UiTexts;
-struct EditorState;
 
-// The Categories panel: categories on or off, and the ordered list of their
-// names with add, remove and reorder. The record editor offers the names in its
-// drop-down, which this panel asks to rebuild after an add or a remove.
+// The Categories panel: the project's categories on or off, and the ordered
+// list of their names with add, remove and reorder, shown from the project
+// and changed through it.
 class CategoriesPanel : public QWidget {
     Q_OBJECT
 
 public:
-    CategoriesPanel(EditorState& state, const UiTexts& texts, Prompts& prompts,
-                    QWidget* parent = nullptr);
-
-    // A file was read: the switch and the names replace the old ones, and the
-    // drop-down is rebuilt.
-    void setCategories(bool enabled, const QStringList& categories);
-    bool categoriesEnabled() const;
-    QStringList categories() const;
-
-signals:
-    // The record editor's drop-down is to hold these names and one empty entry.
-    void categoryChoicesChanged(const QStringList& categories);
-    // The record editor shows (true) or hides its category drop-down.
-    void categoriesShownChanged(bool shown);
+    CategoriesPanel(Project& project, const UiTexts& texts, QWidget* parent = nullptr);
 
 private:
-    void applySwitch();
+    void showSwitch(bool on);
+    void showNames();
+    void showMovedName(int from, int to);
     void showInputBox();
     void confirmNewCategory();
     void cancelNewCategory();
@@ -43,8 +30,8 @@ private:
     void moveUp();
     void moveDown();
     int selectedIndex() const;
-    void rebuildChoices();
 
+    Project& m_project;
     QCheckBox* m_switch = nullptr;    // Check1
     QFrame* m_listFrame = nullptr;    // Frame17
     QListWidget* m_names = nullptr;   // List1

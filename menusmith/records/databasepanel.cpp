@@ -4,6 +4,7 @@
 
 #include <configvalues.h>
 #include <editorstate.h>
+#include <project.h>
 #include <uitexts.h>
 
 #include <QGroupBox>
@@ -31,9 +32,10 @@ QString orUnset(const QString& value) {
 
 } // namespace
 
-DatabasePanel::DatabasePanel(EditorState& state, const UiTexts& texts, Prompts& prompts,
-                             QWidget* parent)
+DatabasePanel::DatabasePanel(Project& project, EditorState& state, const UiTexts& texts,
+                             Prompts& prompts, QWidget* parent)
     : QWidget(parent)
+    , m_project(project)
     , m_state(state)
     , m_texts(texts) {
     setObjectName(u"ApplicationsPanel"_s);
@@ -75,8 +77,7 @@ DatabasePanel::DatabasePanel(EditorState& state, const UiTexts& texts, Prompts& 
     layout->addLayout(side);
 
     // Not in the layout: it lies over the whole panel while a record is edited.
-    m_editor = new RecordEditor(state, texts, prompts, this);
-    m_editor->setCategoriesShown(false);
+    m_editor = new RecordEditor(project, state, texts, prompts, this);
     m_editor->hide();
 
     connect(m_names, &QListWidget::currentRowChanged, this, [this](int row) {
@@ -84,7 +85,7 @@ DatabasePanel::DatabasePanel(EditorState& state, const UiTexts& texts, Prompts& 
         // also makes its first row current, unselected, when it gets the focus
         // from the keyboard; taking that as a choice would let Delete remove a
         // record that was never chosen.
-        if (!m_refreshing && row >= 0 && m_names->item(row)->isSelected())
+        if (row >= 0 && m_names->item(row)->isSelected())
             selectRecord(row);
     });
     connect(m_names, &QListWidget::itemClicked, this,
@@ -96,27 +97,66 @@ DatabasePanel::DatabasePanel(EditorState& state, const UiTexts& texts, Prompts& 
     connect(m_down, &QPushButton::clicked, this, &DatabasePanel::moveDown);
     connect(m_editor->okButton(), &QPushButton::clicked, this, &DatabasePanel::confirmRecord);
     connect(m_editor->cancelButton(), &QPushButton::clicked, this, &DatabasePanel::cancelRecord);
+
+    connect(&project, &Project::recordsReset, this, &DatabasePanel::showAllRecords);
+    connect(&project, &Project::recordInserted, this, &DatabasePanel::showInsertedRecord);
+    connect(&project, &Project::recordRemoved, this, &DatabasePanel::showRemovedRecord);
+    connect(&project, &Project::recordMoved, this, &DatabasePanel::showMovedRecord);
+    connect(&project, &Project::recordChanged, this, &DatabasePanel::showChangedRecord);
+    connect(&project, &Project::categoriesChanged, this, &DatabasePanel::showCategoryChoices);
+    connect(&project, &Project::categoriesEnabledChanged, this, &DatabasePanel::showCategoriesOn);
+    showCategoryChoices();
+    showCategoriesOn(project.categoriesEnabled());
+    showAllRecords();
 }
 
-void DatabasePanel::setRecords(const QList<AppEntry>& records) {
-    m_records = records;
-    refreshNames(-1);
+void DatabasePanel::showAllRecords() {
+    // currentRecord keeps its value and the edit fields show that record.
+    {
+        const QSignalBlocker quiet(m_names);
+        m_names->clear();
+        for (const AppEntry& record : m_project.records())
+            m_names->addItem(record.name);
+    }
+    selectRow(-1);
     showCurrentRecord();
 }
 
-void DatabasePanel::setCategoryChoices(const QStringList& categories) {
-    m_editor->setCategoryChoices(categories);
-    // The rebuilt drop-down must still show the current record's category, or
-    // the next OK would store whatever the rebuild left selected.
-    if (m_categoriesShown && hasCurrentRecord())
-        m_editor->setCategory(m_records.at(m_state.currentRecord).category);
+void DatabasePanel::showInsertedRecord(int row) {
+    const QSignalBlocker quiet(m_names);
+    m_names->insertItem(row, m_project.records().at(row).name);
 }
 
-void DatabasePanel::setCategoriesShown(bool shown) {
-    m_categoriesShown = shown;
-    m_editor->setCategoriesShown(shown);
-    if (shown && hasCurrentRecord())
-        m_editor->setCategory(m_records.at(m_state.currentRecord).category);
+void DatabasePanel::showRemovedRecord(int row) {
+    const QSignalBlocker quiet(m_names);
+    delete m_names->takeItem(row);
+}
+
+void DatabasePanel::showMovedRecord(int from, int to) {
+    const QSignalBlocker quiet(m_names);
+    m_names->insertItem(to, m_names->takeItem(from));
+}
+
+void DatabasePanel::showChangedRecord(int row) {
+    if (QListWidgetItem* item = m_names->item(row))
+        item->setText(m_project.records().at(row).name);
+    // The editor's copy of the names must show a renamed record too: Modify
+    // opens the editor without refreshing it.
+    copyNamesToEditor();
+}
+
+void DatabasePanel::showCategoryChoices() {
+    m_editor->setCategoryChoices(m_project.categories());
+    // The rebuilt drop-down must still show the current record's category, or
+    // the next OK would store whatever the rebuild left selected.
+    if (m_project.categoriesEnabled() && hasCurrentRecord())
+        m_editor->setCategory(m_project.records().at(m_state.currentRecord).category);
+}
+
+void DatabasePanel::showCategoriesOn(bool on) {
+    m_editor->setCategoriesShown(on);
+    if (on && hasCurrentRecord())
+        m_editor->setCategory(m_project.records().at(m_state.currentRecord).category);
 }
 
 bool DatabasePanel::isEditing() const {
@@ -124,7 +164,7 @@ bool DatabasePanel::isEditing() const {
 }
 
 bool DatabasePanel::hasCurrentRecord() const {
-    return m_state.currentRecord >= 0 && m_state.currentRecord < m_records.size();
+    return m_state.currentRecord >= 0 && m_state.currentRecord < m_project.records().size();
 }
 
 int DatabasePanel::selectedRow() const {
@@ -145,7 +185,7 @@ void DatabasePanel::showRecord(int row) {
 }
 
 void DatabasePanel::editRecord(int row) {
-    if (isEditing() || row < 0 || row >= m_records.size())
+    if (isEditing() || row < 0 || row >= m_project.records().size())
         return;
     showRecord(row);
     modifyRecord();
@@ -158,9 +198,9 @@ void DatabasePanel::selectRecord(int row) {
 
 void DatabasePanel::showCurrentRecord() {
     const int current = m_state.currentRecord;
-    const AppEntry record = hasCurrentRecord() ? m_records.at(current) : AppEntry{};
+    const AppEntry record = hasCurrentRecord() ? m_project.records().at(current) : AppEntry{};
     m_editor->setFields(record);
-    if (current > -1 && m_categoriesShown)
+    if (current > -1 && m_project.categoriesEnabled())
         m_editor->setCategory(record.category);
     copyNamesToEditor();
     emit currentRecordShown(current);
@@ -168,21 +208,18 @@ void DatabasePanel::showCurrentRecord() {
 
 void DatabasePanel::copyNamesToEditor() {
     QStringList names;
-    names.reserve(m_records.size());
-    for (const AppEntry& each : std::as_const(m_records))
+    names.reserve(m_project.records().size());
+    for (const AppEntry& each : m_project.records())
         names.append(each.name);
     m_editor->setNames(names, selectedRow());
 }
 
-void DatabasePanel::refreshNames(int selectedRow) {
-    m_refreshing = true;
-    m_names->clear();
-    for (const AppEntry& record : std::as_const(m_records))
-        m_names->addItem(record.name);
-    m_names->setCurrentRow(selectedRow);
-    if (selectedRow < 0)
+void DatabasePanel::selectRow(int row) {
+    // Chosen here, not by the author: no record is selected by it.
+    const QSignalBlocker quiet(m_names);
+    m_names->setCurrentRow(row);
+    if (row < 0)
         m_names->clearSelection();
-    m_refreshing = false;
 }
 
 void DatabasePanel::setBrowsingEnabled(bool enabled) {
@@ -211,12 +248,11 @@ void DatabasePanel::addRecord() {
     openEditor();
     // After the current record; when that lies beyond the end (the last record
     // was deleted, or a shorter project was opened) the new one goes last.
-    const int position = std::clamp(m_state.currentRecord + 1, 0, int(m_records.size()));
+    const int position = std::clamp(m_state.currentRecord + 1, 0, int(m_project.records().size()));
     AppEntry added;
     added.category = configvalue::noCategory;
-    m_records.insert(position, added);
-    m_state.currentRecord = position;
-    refreshNames(position);
+    m_project.insertRecord(position, added);
+    selectRow(position);
     selectRecord(position);
 }
 
@@ -230,11 +266,11 @@ void DatabasePanel::modifyRecord() {
 void DatabasePanel::deleteRecord() {
     if (!hasCurrentRecord())
         return;
-    m_records.removeAt(m_state.currentRecord);
+    m_project.removeRecord(m_state.currentRecord);
     // currentRecord stays, so the record that moved up is now the one that
     // Modify, Delete and the moves act on; the list shows it selected rather
     // than leaving a next Delete to remove a record nobody sees chosen.
-    refreshNames(hasCurrentRecord() ? m_state.currentRecord : -1);
+    selectRow(hasCurrentRecord() ? m_state.currentRecord : -1);
     showCurrentRecord();
 }
 
@@ -242,17 +278,17 @@ void DatabasePanel::moveUp() {
     if (!hasCurrentRecord() || m_state.currentRecord == 0)
         return;
     const int above = m_state.currentRecord - 1;
-    m_records.swapItemsAt(m_state.currentRecord, above);
-    refreshNames(above);
+    m_project.moveRecord(m_state.currentRecord, above);
+    selectRow(above);
     selectRecord(above);
 }
 
 void DatabasePanel::moveDown() {
-    if (!hasCurrentRecord() || m_state.currentRecord >= m_records.size() - 1)
+    if (!hasCurrentRecord() || m_state.currentRecord >= m_project.records().size() - 1)
         return;
     const int below = m_state.currentRecord + 1;
-    m_records.swapItemsAt(m_state.currentRecord, below);
-    refreshNames(below);
+    m_project.moveRecord(m_state.currentRecord, below);
+    selectRow(below);
     selectRecord(below);
 }
 
@@ -266,13 +302,9 @@ void DatabasePanel::confirmRecord() {
     if (!hasCurrentRecord())
         return;
     AppEntry stored = m_editor->fields();
-    stored.category = m_categoriesShown ? m_editor->category() : configvalue::noCategory;
-    m_records[m_state.currentRecord] = stored;
-    if (QListWidgetItem* item = m_names->item(m_state.currentRecord))
-        item->setText(stored.name);
-    // The editor's copy of the names must show a renamed record too: Modify
-    // opens the editor without refreshing it.
-    copyNamesToEditor();
+    stored.category =
+        m_project.categoriesEnabled() ? m_editor->category() : configvalue::noCategory;
+    m_project.setRecord(m_state.currentRecord, stored);
 }
 
 void DatabasePanel::cancelRecord() {

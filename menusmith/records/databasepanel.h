@@ -8,33 +8,22 @@
 
 class QListWidget;
 class QPushButton;
+class Project;
 class Prompts;
 class RecordEditor;
 class UiTexts;
 struct EditorState;
 
-// The Database panel: the list of the disc's applications with add, modify,
-// delete and reorder, and the record editor that covers the panel while a
-// record is edited. The records are kept here; the panel's list shows their
-// names in the same order.
+// The Database panel: the list of the project's applications with add,
+// modify, delete and reorder, and the record editor that covers the panel
+// while a record is edited. The list shows the project's records by name, in
+// the same order; OK stores the edited record in the project.
 class DatabasePanel : public QWidget {
     Q_OBJECT
 
 public:
-    DatabasePanel(EditorState& state, const UiTexts& texts, Prompts& prompts,
+    DatabasePanel(Project& project, EditorState& state, const UiTexts& texts, Prompts& prompts,
                   QWidget* parent = nullptr);
-
-    // A file was read or a project started: the records replace the old ones.
-    // currentRecord keeps its value and the edit fields show that record.
-    void setRecords(const QList<AppEntry>& records);
-    QList<AppEntry> records() const { return m_records; }
-
-    // The choices of the record editor's category drop-down: every category,
-    // then one empty entry.
-    void setCategoryChoices(const QStringList& categories);
-    // Categories on: the record editor shows its category drop-down, and OK
-    // stores its choice; off: OK stores "n/a".
-    void setCategoriesShown(bool shown);
 
     bool isEditing() const;
 
@@ -62,12 +51,26 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // What the project says it changed.
+    void showAllRecords();
+    void showInsertedRecord(int row);
+    void showRemovedRecord(int row);
+    void showMovedRecord(int from, int to);
+    void showChangedRecord(int row);
+    // The choices of the record editor's category drop-down: every category,
+    // then one empty entry.
+    void showCategoryChoices();
+    // Categories on: the record editor shows its category drop-down, and OK
+    // stores its choice; off: OK stores "n/a".
+    void showCategoriesOn(bool on);
+
     bool hasCurrentRecord() const;
     int selectedRow() const;
     void selectRecord(int row);
     void showCurrentRecord();
     void copyNamesToEditor();
-    void refreshNames(int selectedRow);
+    // Makes row the list's current and only selected row; -1 for none.
+    void selectRow(int row);
     void setBrowsingEnabled(bool enabled);
     void openEditor();
     void closeEditor();
@@ -80,11 +83,9 @@ private:
     void confirmRecord();
     void cancelRecord();
 
+    Project& m_project;
     EditorState& m_state;
     const UiTexts& m_texts;
-    QList<AppEntry> m_records;
-    bool m_categoriesShown = false;
-    bool m_refreshing = false;
 
     QListWidget* m_names = nullptr;   // List2
     QPushButton* m_add = nullptr;     // Command5

@@ -6,11 +6,11 @@
 
 #include <editorstate.h>
 #include <filedialogs.h>
+#include <project.h>
 #include <projectimport.h>
 #include <uitexts.h>
 
 #include <QComboBox>
-#include <QDir>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -70,9 +70,10 @@ QPushButton* addPicker(QFrame* box, const QString& name, const QString& tip, con
 
 } // namespace
 
-RecordEditor::RecordEditor(EditorState& state, const UiTexts& texts, Prompts& prompts,
-                           QWidget* parent)
+RecordEditor::RecordEditor(const Project& project, EditorState& state, const UiTexts& texts,
+                           Prompts& prompts, QWidget* parent)
     : QFrame(parent)
+    , m_project(project)
     , m_state(state)
     , m_texts(texts)
     , m_prompts(prompts) {
@@ -266,15 +267,13 @@ QLineEdit* RecordEditor::field(const QString& name) const {
 
 void RecordEditor::pick(RecordPicker picker) {
     const RecordPickerDialog dialog = pickerDialog(picker);
-    if (!m_state.projectFolder.isEmpty())
-        QDir::setCurrent(m_state.projectFolder);
     DialogResults results;
     if (!showOpenDialog(m_prompts, results, m_texts.text(dialog.titleKey),
-                        m_texts.filter(dialog.filterKey), m_state.projectFolder))
+                        m_texts.filter(dialog.filterKey), m_project.folder()))
         return;
-    ProjectImport import(m_state.projectFolder, m_texts, m_prompts);
+    ProjectImport import(m_project.folder(), m_texts, m_prompts);
     setDialogResults(results, import.bringIn(results.dialogPath, dialog.kind));
-    const QString stored = storedPath(m_state.projectFolder, results.dialogPath);
+    const QString stored = storedPath(m_project.folder(), results.dialogPath);
     for (const auto& [fieldName, value] : pickedFields(picker, stored, results.dialogFileName)) {
         if (QLineEdit* target = field(fieldName))
             target->setText(value);

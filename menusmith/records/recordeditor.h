@@ -14,6 +14,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class Project;
 class Prompts;
 class UiTexts;
 struct EditorState;
@@ -25,7 +26,9 @@ class RecordEditor : public QFrame {
     Q_OBJECT
 
 public:
-    RecordEditor(EditorState& state, const UiTexts& texts, Prompts& prompts,
+    // project gives the folder that the pickers start in and store paths
+    // relative to.
+    RecordEditor(const Project& project, EditorState& state, const UiTexts& texts, Prompts& prompts,
                  QWidget* parent = nullptr);
 
     // Text9 .. Text16; the category is left to the drop-down.
@@ -58,6 +61,7 @@ private:
     void openInternetDialog(const QString& target);
     void takeInternetCommand(const QString& target, const QString& command);
 
+    const Project& m_project;
     EditorState& m_state;
     const UiTexts& m_texts;
     Prompts& m_prompts;

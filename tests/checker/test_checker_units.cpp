@@ -115,11 +115,20 @@ void TestCheckerUnits::exitStatus() {
 }
 
 void TestCheckerUnits::jsonReport() {
-    Finding inApp{
-        Finding::Severity::Warning,    u"linux-only"_s, 2, u"Tool"_s, u"[COMM]"_s, u"run.sh"_s,
-        u"run.sh only runs on Linux"_s};
-    Finding general{
-        Finding::Severity::Error, u"window-too-small"_s, -1, {}, u"Form1"_s, {}, u"small"_s};
+    Finding inApp{Finding::Severity::Warning,
+                  u"linux-only"_s,
+                  2,
+                  u"Tool"_s,
+                  FindingField::setting(ConfigTag::AppInstallCommand),
+                  u"run.sh"_s,
+                  u"run.sh only runs on Linux"_s};
+    Finding general{Finding::Severity::Error,
+                    u"window-too-small"_s,
+                    -1,
+                    {},
+                    FindingField::control(LayoutObjectId::Window),
+                    {},
+                    u"small"_s};
     const QJsonArray array = QJsonDocument::fromJson(formatJsonReport({inApp, general})).array();
     QCOMPARE(array.size(), 2);
     const QJsonObject first = array.at(0).toObject();
@@ -138,7 +147,7 @@ void TestCheckerUnits::textReportInTheProgramsLanguage() {
                     u"missing-file"_s,
                     0,
                     u"Tool"_s,
-                    u"[IMGN]"_s,
+                    FindingField::setting(ConfigTag::AppPicture),
                     u"a.bmp"_s,
                     CheckTexts(u"IT").text(u"missing-file").arg(u"a.bmp")};
     const QString italian = formatTextReport({f}, CheckTexts(u"IT"));

@@ -31,7 +31,7 @@ inline void writeText(const QString& path, const QByteArray& bytes) {
         qFatal("cannot write %s", qPrintable(path));
 }
 
-// The folder as EditorState keeps it: with a final "/".
+// The folder as the project keeps it: with a final "/".
 inline QString projectFolderOf(const QTemporaryDir& dir) {
     return dir.path() + QLatin1Char('/');
 }

@@ -5,6 +5,7 @@
 #include "layoutdesigner.h"
 #include "modificatorplacement.h"
 #include "modificatorwindow.h"
+#include "project.h"
 #include "recordingdesktop.h"
 #include "scriptedprompts.h"
 #include "topmost.h"
@@ -162,6 +163,7 @@ private:
     std::unique_ptr<QWidget> m_editor;
     RecordingDesktop m_desktop;
     EditorState m_state;
+    std::unique_ptr<Project> m_project;
     std::unique_ptr<LayoutDesigner> m_designer;
 };
 
@@ -172,20 +174,21 @@ void TestModificator::init() {
     m_script = std::make_unique<ScriptedPrompts>();
     m_prompts = std::make_unique<TopmostWatch>(*m_script);
     m_state = EditorState();
-    m_state.projectFolder = projectFolderOf(*m_dir);
     m_state.frameHeight = editorFrameHeight();
-    m_state.layoutText = u"NO"_s;
+    m_project = std::make_unique<Project>();
+    m_project->setFile(m_dir->filePath(u"config.ini"_s));
     m_texts = std::make_unique<UiTexts>(u"IT");
     m_editor = std::make_unique<QWidget>();
     m_editor->setObjectName(u"Form2"_s);
     m_editor->show();
-    m_designer =
-        std::make_unique<LayoutDesigner>(m_state, *m_texts, *m_prompts, m_desktop, m_editor.get());
+    m_designer = std::make_unique<LayoutDesigner>(*m_project, m_state, *m_texts, *m_prompts,
+                                                  m_desktop, m_editor.get());
 }
 
 void TestModificator::cleanup() {
     m_designer.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    m_project.reset();
     m_editor.reset();
     m_prompts.reset();
     m_script.reset(); // reports unused script lines
@@ -216,11 +219,11 @@ void TestModificator::setGrid(const QString& text) {
 
 QString TestModificator::appliedBlock() {
     click("Command9");
-    return m_state.layoutText;
+    return m_project->layoutText();
 }
 
 void TestModificator::openingWithoutAProjectAsksForOne() {
-    m_state.projectFolder.clear();
+    m_project->setFile({});
     m_script->expectMessageBox(Answer::Ok, u"Devi aprire o creare il file config.ini"_s);
     m_designer->open();
     QCOMPARE(m_script->asked().first().title, u"ATTENZIONE"_s);
@@ -228,7 +231,7 @@ void TestModificator::openingWithoutAProjectAsksForOne() {
     QVERIFY(m_editor->isVisible());
     // The open pass has nothing to read either.
     m_designer->captureLayout();
-    QCOMPARE(m_state.layoutText, u"NO"_s);
+    QCOMPARE(m_project->layoutText(), u"NO"_s);
 }
 
 void TestModificator::openingHidesTheEditorAndShowsBothWindows() {
@@ -269,8 +272,8 @@ void TestModificator::captionsFollowTheLanguage() {
     QFETCH(QString, none);
     m_state.editorLanguage = language;
     m_texts = std::make_unique<UiTexts>(language);
-    m_designer =
-        std::make_unique<LayoutDesigner>(m_state, *m_texts, *m_prompts, m_desktop, m_editor.get());
+    m_designer = std::make_unique<LayoutDesigner>(*m_project, m_state, *m_texts, *m_prompts,
+                                                  m_desktop, m_editor.get());
     openDesigner();
     QStringList shown;
     for (const char* name : {"Command1", "Command3", "Command9", "Command10", "Command13"})
@@ -301,8 +304,8 @@ void TestModificator::pickNamesTheObjectAndBringsTheModificatorBack() {
     QFETCH(QString, shown);
     m_state.editorLanguage = language;
     m_texts = std::make_unique<UiTexts>(language);
-    m_designer =
-        std::make_unique<LayoutDesigner>(m_state, *m_texts, *m_prompts, m_desktop, m_editor.get());
+    m_designer = std::make_unique<LayoutDesigner>(*m_project, m_state, *m_texts, *m_prompts,
+                                                  m_desktop, m_editor.get());
     openDesigner();
     modificator().hide();
     pick(object);
@@ -320,7 +323,7 @@ void TestModificator::closeBoxesAndCancelKeepTheLayoutText_data() {
 
 void TestModificator::closeBoxesAndCancelKeepTheLayoutText() {
     QFETCH(int, how);
-    m_state.layoutText = u"[CO1T]5\r\n"_s; // an earlier design, not yet saved
+    m_project->setLayoutText(u"[CO1T]5\r\n"_s); // an earlier design, not yet saved
     openDesigner();
     QSignalSpy closed(m_designer.get(), &LayoutDesigner::closed);
     pick(Id::InstallButton);
@@ -334,7 +337,7 @@ void TestModificator::closeBoxesAndCancelKeepTheLayoutText() {
     else
         click("Command10");
 
-    QCOMPARE(m_state.layoutText, u"[CO1T]5\r\n"_s);
+    QCOMPARE(m_project->layoutText(), u"[CO1T]5\r\n"_s);
     QCOMPARE(closed.size(), 1);
     QVERIFY(!m_designer->isOpen());
     QVERIFY(!m_state.layoutApply);
@@ -362,7 +365,7 @@ void TestModificator::applyReplacesTheLayoutText() {
 void TestModificator::fileWithoutLayoutLinesGivesTheFullBlock() {
     // Opening the project: the open pass, then a save of what it kept.
     m_designer->captureLayout();
-    const QString block = m_state.layoutText;
+    const QString block = m_project->layoutText();
     QCOMPARE(layoutLineCount(block), 43);
     QCOMPARE(layoutValue(block, u"[PI1L]"_s), u"240"_s);
     QCOMPARE(layoutValue(block, u"[FO1H]"_s), u"421"_s);
@@ -390,9 +393,9 @@ void TestModificator::openPassCapturesTheLayoutWithoutShowingAnything() {
     qApp->removeEventFilter(&watch);
 
     QCOMPARE(watch.shown, QStringList());
-    QCOMPARE(layoutValue(m_state.layoutText, u"[CO4L]"_s), u"12"_s);
-    QCOMPARE(layoutValue(m_state.layoutText, u"[CO4T]"_s), u"264"_s);
-    QCOMPARE(layoutValue(m_state.layoutText, u"[BKGR]"_s), u"pic.bmp"_s);
+    QCOMPARE(layoutValue(m_project->layoutText(), u"[CO4L]"_s), u"12"_s);
+    QCOMPARE(layoutValue(m_project->layoutText(), u"[CO4T]"_s), u"264"_s);
+    QCOMPARE(layoutValue(m_project->layoutText(), u"[BKGR]"_s), u"pic.bmp"_s);
     QVERIFY(!m_state.layoutApply);
     QVERIFY(!m_designer->isOpen());
     QVERIFY(m_editor->isVisible());
@@ -400,10 +403,10 @@ void TestModificator::openPassCapturesTheLayoutWithoutShowingAnything() {
 }
 
 void TestModificator::openPassKeepsTheLayoutWhenTheFileIsGone() {
-    m_state.layoutText = u"[CO1T]5\r\n"_s;
+    m_project->setLayoutText(u"[CO1T]5\r\n"_s);
     QFile::remove(m_dir->filePath(u"config.ini"_s));
     m_designer->captureLayout();
-    QCOMPARE(m_state.layoutText, u"[CO1T]5\r\n"_s);
+    QCOMPARE(m_project->layoutText(), u"[CO1T]5\r\n"_s);
     QVERIFY(!m_state.layoutApply);
 }
 
@@ -422,9 +425,9 @@ void TestModificator::projectFileOfTheFilePanelIsRead() {
     const ConfigWriteResult written =
         writeConfig(sampleConfig(), u"[CO1T]7"_s, m_dir->filePath(u"Other.ini"_s));
     QVERIFY(written.ok);
-    m_state.projectFile = m_dir->filePath(u"Other.ini"_s);
+    m_project->setFile(m_dir->filePath(u"Other.ini"_s));
     m_designer->captureLayout();
-    QCOMPARE(layoutValue(m_state.layoutText, u"[CO1T]"_s), u"7"_s);
+    QCOMPARE(layoutValue(m_project->layoutText(), u"[CO1T]"_s), u"7"_s);
 }
 
 void TestModificator::aboutOpensTheEditorsAboutBox() {
@@ -658,7 +661,7 @@ void TestModificator::backgroundPictureInASubfolderIsStoredRelative() {
     click("Command15");
     const ScriptedPrompts::Asked& asked = m_script->asked().last();
     QCOMPARE(asked.file.title, u"Scegli un'immagine per il background"_s);
-    QCOMPARE(asked.file.initialFolder, m_state.projectFolder);
+    QCOMPARE(asked.file.initialFolder, m_project->folder());
     QCOMPARE(asked.file.filters.size(), 6);
     QCOMPARE(asked.file.filters.last().description, u"Tutti i file (*.*)"_s);
     QCOMPARE(asked.file.filters.at(3).patterns, u"*.wmf;*.emf"_s);

@@ -4,6 +4,7 @@
 #include "layoutdesigner.h"
 #include "menuwindow.h"
 #include "modificatorwindow.h"
+#include "project.h"
 #include "recordingdesktop.h"
 #include "recordingsound.h"
 #include "scriptedprompts.h"
@@ -57,16 +58,16 @@ void TestRoundTrip::menuShowsWhatTheDesignerShowed() {
     RecordingDesktop desktop;
     const UiTexts texts(u"IT");
     EditorState state;
-    state.projectFolder = projectFolderOf(dir);
     state.frameHeight = editorFrameHeight();
-    state.layoutText = u"NO"_s;
+    Project project;
+    project.setFile(configPath);
     QWidget editor;
     editor.show();
-    LayoutDesigner designer(state, texts, prompts, desktop, &editor);
+    LayoutDesigner designer(project, state, texts, prompts, desktop, &editor);
 
     // Opening the project captures its layout; the author then opens the designer.
     designer.captureLayout();
-    QCOMPARE(layoutLineCount(state.layoutText), 43);
+    QCOMPARE(layoutLineCount(project.layoutText()), 43);
     designer.open();
     DesignerWindow& form1 = *designer.designerWindow();
     ModificatorWindow& form3 = *designer.modificator();
@@ -116,7 +117,7 @@ void TestRoundTrip::menuShowsWhatTheDesignerShowed() {
     // Save, as the editor does: the file's own settings and the kept layout.
     const ConfigReadResult opened = readConfig(configPath);
     QVERIFY(opened.config);
-    QVERIFY(writeConfig(*opened.config, state.layoutText, configPath).ok);
+    QVERIFY(writeConfig(*opened.config, project.layoutText(), configPath).ok);
 
     const ConfigReadResult saved = readConfig(configPath);
     QVERIFY(saved.config);

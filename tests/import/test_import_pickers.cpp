@@ -83,7 +83,7 @@ private slots:
         QStringList errors;
         for (const Finding& finding : checkDisc(f.discFolder()))
             if (finding.severity == Finding::Severity::Error)
-                errors << finding.field + u' ' + finding.code;
+                errors << finding.field.text() + u' ' + finding.code;
         QCOMPARE(errors, QStringList{u"[EXTR] outside-disc"_s});
     }
 };

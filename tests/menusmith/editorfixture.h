@@ -11,18 +11,12 @@
 
 #include <memory>
 
-// A temporary disc folder, the scripted seams and a main window on them. The
-// current folder is put back when the fixture goes, since the editor moves it.
+// A temporary disc folder, the scripted seams and a main window on them.
 struct EditorFixture {
-    explicit EditorFixture(const QString& language = QStringLiteral("IT"))
-        : previousFolder(QDir::currentPath()) {
+    explicit EditorFixture(const QString& language = QStringLiteral("IT")) {
         QDir(root.path()).mkpath(QStringLiteral("disc"));
         QDir(root.path()).mkpath(QStringLiteral("bin"));
         window = std::make_unique<EditorWindow>(language, prompts, desktop, binFolder());
-    }
-    ~EditorFixture() {
-        window.reset();
-        QDir::setCurrent(previousFolder);
     }
 
     QString discFolder() const { return root.path() + QStringLiteral("/disc/"); }
@@ -52,7 +46,6 @@ struct EditorFixture {
         window->openProject();
     }
 
-    QString previousFolder;
     QTemporaryDir root;
     ScriptedPrompts prompts;
     RecordingDesktop desktop;

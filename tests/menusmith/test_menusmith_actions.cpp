@@ -173,7 +173,6 @@ private slots:
         QCOMPARE(request.initialFolder, f.discFolder());
         QVERIFY(request.defaultExtension.isEmpty());
         QCOMPARE(request.filters, f.window->texts().filter(u"filterIcon"));
-        QCOMPARE(QDir::currentPath() + u'/', f.discFolder());
     }
 
     void menusInBothLanguages_data() {
@@ -358,7 +357,7 @@ private slots:
         EditorFixture::writeFile(f.discFile(u"config.ini"_s), "[TITL]Given\r\n");
         QVERIFY(f.window->openProjectFile(f.discFile(u"config.ini"_s)));
         QCOMPARE(f.child<QLineEdit>(u"Text1"_s)->text(), u"Given"_s);
-        QCOMPARE(f.window->state().projectFile, f.discFile(u"config.ini"_s));
+        QCOMPARE(f.window->project().file(), f.discFile(u"config.ini"_s));
         f.prompts.expectMessageBox(Prompts::Answer::Ok, u"Impossibile aprire"_s);
         QVERIFY(!f.window->openProjectFile(f.discFile(u"none.ini"_s)));
         QCOMPARE(f.child<QLineEdit>(u"Text1"_s)->text(), u"Given"_s);

@@ -62,7 +62,7 @@ private slots:
 
         // The record being edited stays open until the author is done with it.
         Finding title;
-        title.field = u"[TITL]"_s;
+        title.field = FindingField::setting(ConfigTag::Title);
         f.window->showFinding(title);
         QCOMPARE(f.window->currentPanel(), EditorWindow::Panel::Database);
         QVERIFY(f.window->databasePanel()->isEditing());
@@ -72,26 +72,40 @@ private slots:
     }
 
     void eachFieldIsNamedAndOpensItsPlace_data() {
-        QTest::addColumn<QString>("field");
+        QTest::addColumn<FindingField>("field");
+        QTest::addColumn<QString>("text"); // as the reports write it
         QTest::addColumn<int>("appIndex");
         QTest::addColumn<QString>("words");
         QTest::addColumn<QString>("opens"); // a panel, or the designer
         QTest::newRow("install command")
-            << u"[COMM]"_s << 0 << u"Install command"_s << u"Database"_s;
-        QTest::newRow("icon") << u"[ICON]"_s << -1 << u"Window icon"_s << u"Icons"_s;
-        QTest::newRow("category list")
-            << u"[CATG]"_s << -1 << u"Category list"_s << u"Categories"_s;
-        QTest::newRow("menu language") << u"[LING]"_s << -1 << u"Menu language"_s << u"Text"_s;
-        QTest::newRow("control") << u"Command1"_s << -1 << u"Push-button 1"_s << u"designer"_s;
-        QTest::newRow("layout tag") << u"[PI9W]"_s << -1 << u"Logo Image"_s << u"designer"_s;
+            << FindingField::setting(ConfigTag::AppInstallCommand) << u"[COMM]"_s << 0
+            << u"Install command"_s << u"Database"_s;
+        QTest::newRow("icon") << FindingField::setting(ConfigTag::WindowIcon) << u"[ICON]"_s << -1
+                              << u"Window icon"_s << u"Icons"_s;
+        QTest::newRow("category list") << FindingField::setting(ConfigTag::Category) << u"[CATG]"_s
+                                       << -1 << u"Category list"_s << u"Categories"_s;
+        QTest::newRow("menu language") << FindingField::setting(ConfigTag::Language) << u"[LING]"_s
+                                       << -1 << u"Menu language"_s << u"Text"_s;
+        QTest::newRow("control") << FindingField::control(LayoutObjectId::InstallButton)
+                                 << u"Command1"_s << -1 << u"Push-button 1"_s << u"designer"_s;
+        QTest::newRow("window") << FindingField::control(LayoutObjectId::Window) << u"Form1"_s << -1
+                                << u"Main window"_s << u"designer"_s;
+        QTest::newRow("layout tag")
+            << FindingField::layoutLine({LayoutObjectId::Logo, LayoutProperty::Width})
+            << u"[PI9W]"_s << -1 << u"Logo Image"_s << u"designer"_s;
         QTest::newRow("background")
+            << FindingField::layoutLine({LayoutObjectId::Background, LayoutProperty::Picture})
             << u"[BKGR]"_s << -1 << u"Background picture"_s << u"designer"_s;
-        QTest::newRow("line") << u"line 12"_s << -1 << u"Line 12"_s << u"File"_s;
-        QTest::newRow("fixed picture") << u"splash.bmp"_s << -1 << u"Splash picture"_s << u"File"_s;
-        QTest::newRow("nothing known") << u"odd"_s << -1 << u"odd"_s << u"File"_s;
+        QTest::newRow("line") << FindingField::line(12) << u"line 12"_s << -1 << u"Line 12"_s
+                              << u"File"_s;
+        QTest::newRow("fixed picture") << FindingField::fixedPicture(FixedPicture::Splash)
+                                       << u"splash.bmp"_s << -1 << u"Splash picture"_s << u"File"_s;
+        QTest::newRow("the whole disc")
+            << FindingField() << QString() << -1 << QString() << u"File"_s;
     }
     void eachFieldIsNamedAndOpensItsPlace() {
-        QFETCH(QString, field);
+        QFETCH(FindingField, field);
+        QFETCH(QString, text);
         QFETCH(int, appIndex);
         QFETCH(QString, words);
         QFETCH(QString, opens);
@@ -107,7 +121,7 @@ private slots:
         const QTableWidgetItem* cell =
             report.findChild<QTableWidget*>(u"ListFindings"_s)->item(0, 2);
         QCOMPARE(cell->text(), words);
-        QCOMPARE(cell->toolTip(), field);
+        QCOMPARE(cell->toolTip(), text);
 
         f.window->showFinding(finding);
         const bool designer = opens == u"designer";
@@ -123,7 +137,7 @@ private slots:
     void reasonIsShownWhole() {
         EditorFixture f(u"EN"_s);
         Finding finding;
-        finding.field = u"[COMM]"_s;
+        finding.field = FindingField::setting(ConfigTag::AppInstallCommand);
         finding.message = QString(u"a reason far longer than the column is wide, "_s).repeated(6);
         CheckWindow report(f.window->texts());
         report.setFindings({finding}, {});

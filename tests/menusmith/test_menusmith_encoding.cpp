@@ -46,19 +46,20 @@ private slots:
         EditorFixture f(language);
         f.prompts.expectSaveFile(f.discFile(u"config.ini"_s));
         f.window->newProject();
-        QCOMPARE(f.window->encoding(), CodePage::Windows1252);
+        QCOMPARE(f.window->project().encoding(), CodePage::Windows1252);
         f.child<QLineEdit>(u"Text1"_s)->setText(u"Καλημέρα"_s);
 
         const bool english = language == u"EN";
         f.prompts.expectMessageBox(Prompts::Answer::Ok)
             .expectMessageBox(answer, english ? u"Save config.ini in UTF-8"_s
                                               : u"Salvare config.ini in UTF-8"_s);
-        if (answer == Prompts::Answer::No)
-            f.prompts.expectMessageBox(Prompts::Answer::Ok, u"[TITL]"_s);
         f.window->saveProject();
         const QByteArray saved = EditorFixture::readFile(f.discFile(u"config.ini"_s));
+        // No: the save does not go ahead, and nothing more is asked or changed.
         if (answer == Prompts::Answer::No) {
             QVERIFY(saved.startsWith("Nuovo file config.ini"));
+            QCOMPARE(f.window->project().encoding(), CodePage::Windows1252);
+            QCOMPARE(f.child<QLineEdit>(u"Text7"_s)->text(), QString());
             return;
         }
         QVERIFY(saved.startsWith("\xEF\xBB\xBF"));

@@ -66,7 +66,7 @@ private slots:
         QVERIFY(f.child<QLineEdit>(u"Text18"_s)->text().isEmpty());
         QCOMPARE(f.window->state().currentRecord, -1);
         QCOMPARE(f.window->state().editorLanguage, u"IT"_s);
-        QCOMPARE(f.window->state().layoutText, u"NO"_s);
+        QCOMPARE(f.window->project().layoutText(), u"NO"_s);
         QVERIFY(f.window->state().frameHeight > 0);
         QVERIFY(f.child<QLineEdit>(u"Text17"_s)->isHidden());
         QVERIFY(f.child<QPlainTextEdit>(u"Text19"_s)->isHidden());
@@ -154,14 +154,14 @@ private slots:
                            u"\r\n"_s)
                               .toLatin1());
             QCOMPARE(f.child<QLineEdit>(u"Text18"_s)->text(), f.discFile(u"config.ini"_s));
-            QCOMPARE(f.window->state().projectFolder, f.discFolder());
+            QCOMPARE(f.window->project().folder(), f.discFolder());
         } else {
             QCOMPARE(now, old);
             QCOMPARE(f.child<QLineEdit>(u"Text18"_s)->text(), f.discFile(u"other.ini"_s));
         }
         // The editor keeps what it held either way.
         QCOMPARE(f.child<QLineEdit>(u"Text1"_s)->text(), u"Before"_s);
-        QCOMPARE(f.window->records().size(), 1);
+        QCOMPARE(f.window->project().records().size(), 1);
     }
 
     void newProjectCancelledChangesNothing() {
@@ -169,7 +169,7 @@ private slots:
         f.prompts.expectSaveFile(std::nullopt);
         f.window->newProject();
         QVERIFY(f.child<QLineEdit>(u"Text18"_s)->text().isEmpty());
-        QVERIFY(!f.window->state().hasProject());
+        QVERIFY(!f.window->project().hasFile());
         QCOMPARE(f.prompts.asked().first().file.initialFolder, f.binFolder());
     }
 
@@ -178,7 +178,7 @@ private slots:
         f.prompts.expectSaveFile(f.discFile(u"missing/config.ini"_s));
         f.prompts.expectMessageBox(Prompts::Answer::Ok, u"Impossibile creare"_s);
         f.window->newProject();
-        QVERIFY(!f.window->state().hasProject());
+        QVERIFY(!f.window->project().hasFile());
         QVERIFY(f.child<QLineEdit>(u"Text18"_s)->text().isEmpty());
     }
 
@@ -193,7 +193,7 @@ private slots:
         QCOMPARE(request.filters,
                  (QList<Prompts::FileFilter>{{u"File config.ini"_s, u"config.ini"_s}}));
         QCOMPARE(request.defaultExtension, u"ini"_s);
-        const auto records = f.window->records();
+        const auto records = f.window->project().records();
         QCOMPARE(records.size(), 3);
         QCOMPARE(records[0].category, u"A"_s);
         QCOMPARE(records[1].category, u"n/a"_s);
@@ -201,7 +201,7 @@ private slots:
 
         EditorFixture::writeFile(f.discFile(u"plain.ini"_s), "[NOME]One\r\n[NOME]Two\r\n");
         f.openThroughDialog(f.discFile(u"plain.ini"_s));
-        for (const AppEntry& app : f.window->records())
+        for (const AppEntry& app : f.window->project().records())
             QCOMPARE(app.category, u"n/a"_s);
     }
 
@@ -210,13 +210,13 @@ private slots:
         EditorFixture::writeFile(f.discFile(u"config.ini"_s),
                                  "[CATE]si\r\n[CATG]Giochi\r\n[NOME]One\r\n");
         f.openThroughDialog(f.discFile(u"config.ini"_s));
-        QVERIFY(!f.window->categoriesPanel()->categoriesEnabled());
-        QCOMPARE(f.window->categoriesPanel()->categories(), QStringList{u"Giochi"_s});
+        QVERIFY(!f.window->project().categoriesEnabled());
+        QCOMPARE(f.window->project().categories(), QStringList{u"Giochi"_s});
 
         EditorFixture::writeFile(f.discFile(u"config.ini"_s),
                                  "[CATE]SI\r\n[CATG]Giochi\r\n[CATG]Utility\r\n[NOME]One\r\n");
         f.openThroughDialog(f.discFile(u"config.ini"_s));
-        QVERIFY(f.window->categoriesPanel()->categoriesEnabled());
+        QVERIFY(f.window->project().categoriesEnabled());
         auto* combo = f.child<QComboBox>(u"Combo1"_s);
         QVERIFY(combo);
         QCOMPARE(combo->count(), 3);
@@ -239,8 +239,7 @@ private slots:
         QCOMPARE(f.prompts.asked().last().icon, Prompts::Icon::Critical);
         QCOMPARE(f.child<QLineEdit>(u"Text18"_s)->text(), f.discFile(u"config.ini"_s));
         QCOMPARE(f.child<QLineEdit>(u"Text1"_s)->text(), u"Mine"_s);
-        QCOMPARE(f.window->state().projectFolder, f.discFolder());
-        QCOMPARE(QDir::currentPath() + u'/', f.discFolder());
+        QCOMPARE(f.window->project().folder(), f.discFolder());
     }
 
     void saveWithAnEmptyTitleWritesNo() {
@@ -261,12 +260,13 @@ private slots:
         QVERIFY(saved.contains("\r\n[NOME]One\r\n"));
     }
 
-    void saveWithoutAProjectOrCancelledWritesNothing() {
+    // A save that does not go ahead changes nothing, the empty settings included.
+    void saveWithoutAProjectOrCancelledChangesNothing() {
         EditorFixture f;
         f.prompts.expectMessageBox(Prompts::Answer::Ok, u"Devi selezionare il file confi.ini"_s);
         f.window->saveProject();
         QCOMPARE(f.prompts.asked().last().title, QCoreApplication::applicationName());
-        QCOMPARE(f.child<QLineEdit>(u"Text1"_s)->text(), u"NO"_s);
+        QCOMPARE(f.child<QLineEdit>(u"Text1"_s)->text(), QString());
 
         const QByteArray old = "[TITL]Old\r\n";
         EditorFixture::writeFile(f.discFile(u"config.ini"_s), old);
@@ -275,6 +275,8 @@ private slots:
         f.prompts.expectMessageBox(Prompts::Answer::Cancel, u"sovrascrivere"_s);
         f.window->saveProject();
         QCOMPARE(EditorFixture::readFile(f.discFile(u"config.ini"_s)), old);
+        QCOMPARE(f.child<QLineEdit>(u"Text7"_s)->text(), QString());
+        QVERIFY(f.window->project().isModified());
     }
 
     void aRefusedSaveKeepsTheOldFileAndTheProject() {
@@ -283,18 +285,16 @@ private slots:
         EditorFixture::writeFile(f.discFile(u"config.ini"_s), old);
         f.openThroughDialog(f.discFile(u"config.ini"_s));
 
-        // A character the file's code page cannot store names its field, once
-        // UTF-8 has been declined.
+        // A character the file's code page cannot store names its field in the
+        // question whether to save in UTF-8; declined, nothing is written.
         f.child<QLineEdit>(u"Text1"_s)->setText(u"Menu \u4E2D"_s);
         f.prompts.expectMessageBox(Prompts::Answer::Ok)
-            .expectMessageBox(Prompts::Answer::No, u"UTF-8"_s)
-            .expectMessageBox(Prompts::Answer::Ok, u"Il file config.ini non è stato salvato."_s);
+            .expectMessageBox(Prompts::Answer::No, u"UTF-8"_s);
         f.window->saveProject();
         QVERIFY(f.prompts.asked().last().text.contains(u"Il campo [TITL] contiene"_s));
-        QCOMPARE(f.prompts.asked().last().icon, Prompts::Icon::Critical);
         QCOMPARE(EditorFixture::readFile(f.discFile(u"config.ini"_s)), old);
         QCOMPARE(f.child<QLineEdit>(u"Text1"_s)->text(), u"Menu \u4E2D"_s);
-        QCOMPARE(f.window->state().projectFolder, f.discFolder());
+        QCOMPARE(f.window->project().folder(), f.discFolder());
 
         // A folder that has gone away since the open: the system's reason is
         // shown, and the file comes back whole with the folder.
@@ -322,7 +322,7 @@ private slots:
         EditorFixture::writeFile(f.discFile(existing), "[TITL]Old\r\n");
         f.openThroughDialog(f.discFile(u"config.ini"_s));
         QCOMPARE(f.child<QLineEdit>(u"Text1"_s)->text(), u"Old"_s);
-        QCOMPARE(f.window->state().projectFile, f.discFile(existing));
+        QCOMPARE(f.window->project().file(), f.discFile(existing));
 
         f.child<QLineEdit>(u"Text1"_s)->setText(u"New"_s);
         f.prompts.expectMessageBox(Prompts::Answer::Ok, u"sovrascrivere"_s);
@@ -335,7 +335,7 @@ private slots:
         f.window->newProject();
         QVERIFY(EditorFixture::readFile(f.discFile(existing)).startsWith("Nuovo file config.ini"));
         QCOMPARE(QDir(f.discFolder()).entryList(QDir::Files), QStringList{existing});
-        QCOMPARE(f.window->state().projectFile, f.discFile(existing));
+        QCOMPARE(f.window->project().file(), f.discFile(existing));
     }
 
     void aFileWithoutAnyConfigLineTakesTwoAnswersToReplace() {
@@ -351,12 +351,12 @@ private slots:
         QCOMPARE(f.prompts.asked().last().defaultButton, Prompts::Answer::No);
         QVERIFY(
             f.prompts.asked().last().text.contains(u"non contiene nessuna riga di config.ini"_s));
-        QCOMPARE(f.window->state().projectFile, f.discFile(u"config.ini"_s));
+        QCOMPARE(f.window->project().file(), f.discFile(u"config.ini"_s));
         QCOMPARE(f.child<QLineEdit>(u"Text1"_s)->text(), u"Mine"_s);
 
         f.prompts.expectOpenFile(photo).expectMessageBox(Prompts::Answer::Yes);
         f.window->openProject();
-        QCOMPARE(f.window->state().projectFile, photo);
+        QCOMPARE(f.window->project().file(), photo);
         f.prompts.expectMessageBox(Prompts::Answer::Cancel, u"sovrascrivere"_s);
         f.window->saveProject();
         QCOMPARE(EditorFixture::readFile(photo), picture);
@@ -378,7 +378,7 @@ private slots:
         QCOMPARE(fullLayoutText().count(u"\r\n"_s), 43);
         EditorFixture::writeFile(f.discFile(u"config.ini"_s), original);
         f.openThroughDialog(f.discFile(u"config.ini"_s));
-        QCOMPARE(f.window->state().layoutText, fullLayoutText());
+        QCOMPARE(f.window->project().layoutText(), fullLayoutText());
         QCOMPARE(f.child<QPlainTextEdit>(u"Text19"_s)->toPlainText().size() > 0, true);
 
         f.prompts.expectMessageBox(Prompts::Answer::Ok);
@@ -425,7 +425,7 @@ private slots:
         EditorFixture::writeFile(f.discFile(u"config.ini"_s), original);
         f.openThroughDialog(f.discFile(u"config.ini"_s));
         // The open pass through the designer fills in every layout line.
-        const QString layout = f.window->state().layoutText;
+        const QString layout = f.window->project().layoutText();
         QCOMPARE(layout.count(u"\r\n"_s), 43);
         QVERIFY(layout.startsWith(u"[CO1T]"_s));
         QCOMPARE(f.child<QPlainTextEdit>(u"Text19"_s)->toPlainText(),

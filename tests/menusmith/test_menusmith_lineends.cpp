@@ -149,7 +149,7 @@ private slots:
         openAndSave(f, bytes);
         const ConfigFile shared = parseConfig(bytes);
         QCOMPARE(shared.apps.size(), 2);
-        QCOMPARE(f.window->records(), shared.apps);
+        QCOMPARE(f.window->project().records(), shared.apps);
         ConfigFile saved = parseConfig(EditorFixture::readFile(f.discFile(u"config.ini"_s)));
         saved.layout = {};
         QCOMPARE(saved, savedByTheEditor(shared));

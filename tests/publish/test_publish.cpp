@@ -5,6 +5,7 @@
 #include "editorcommandline.h"
 #include "editorfixture.h"
 #include "publisher.h"
+#include "publishwindow.h"
 #include "runtimelocation.h"
 #include "stalefiles.h"
 #include "uitexts.h"
@@ -14,6 +15,11 @@
 #include <QAction>
 #include <QImage>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSemaphore>
+#include <QSignalSpy>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -168,6 +174,85 @@ private slots:
         QCOMPARE(unnamed, QStringList{u"mine.txt"_s});
     }
 
+    // Stopped between two files or within a large one: the disc keeps what
+    // was copied whole and the earlier Publish's list, and nothing is removed.
+    void stopKeepsTheCopiedFilesAndTheEarlierList_data() {
+        QTest::addColumn<bool>("large");
+        QTest::newRow("between files") << false;
+        QTest::newRow("within a large file") << true;
+    }
+    void stopKeepsTheCopiedFilesAndTheEarlierList() {
+        QFETCH(bool, large);
+        Workbench bench;
+        QVERIFY(bench.publish(bench.request()).published);
+        const QByteArray earlierList = bench.disc(u"discmenu-manifest.txt"_s);
+        QVERIFY(QFile::remove(bench.project + u"/docs/guide.txt"_s));
+        const QStringList added{u"a.txt"_s, u"b.txt"_s, u"c.txt"_s, u"d.txt"_s};
+        QVERIFY(QDir().mkpath(bench.project + u"/more"_s));
+        for (const QString& name : added)
+            EditorFixture::writeFile(bench.project + u"/more/"_s + name, "new");
+        if (large)
+            EditorFixture::writeFile(bench.project + u"/big.bin"_s, QByteArray(3 << 20, 'b'));
+        const auto arrived = [&] {
+            int count = 0;
+            for (const QString& name : added)
+                count += QFileInfo::exists(bench.target + u"/more/"_s + name);
+            return count;
+        };
+        // The stand-in for the Stop button: after two new files, or as soon
+        // as the large file has begun.
+        const StopAsked stop = [&] {
+            return large ? QFileInfo::exists(bench.target + u"/big.bin"_s) : arrived() == 2;
+        };
+        const PublishResult result = publishDisc(
+            bench.request(), UiTexts(u"EN"), [](const QString&) {}, {}, stop);
+        QVERIFY(result.stopped);
+        QVERIFY(!result.published);
+        QVERIFY2(result.message.contains(u"stopped"), qPrintable(result.message));
+        QCOMPARE(bench.disc(u"discmenu-manifest.txt"_s), earlierList);
+        QCOMPARE(bench.disc(u"docs/guide.txt"_s), "read me");
+        QVERIFY(QFileInfo::exists(bench.target + u"/discmenu-runtime/menu"_s));
+        if (large)
+            QVERIFY(!QFileInfo::exists(bench.target + u"/big.bin"_s));
+        else
+            QCOMPARE(arrived(), 2);
+    }
+
+    // The editor's window runs the Publish on a thread of its own: the
+    // window's events go on meanwhile, the lines come as they are said, and
+    // Stop reaches the Publish.
+    void theWindowStaysResponsiveAndStops() {
+        const UiTexts texts(u"EN");
+        QSemaphore windowWasServed;
+        PublishWindow window(texts, [&](const ProgressLine& progress, const StopAsked& stop) {
+            progress(u"Copying the project: 10%"_s);
+            PublishResult result;
+            // Goes on only once the window's thread has handled an event.
+            if (!windowWasServed.tryAcquire(1, 60000)) {
+                result.message = u"the window's thread was blocked"_s;
+                return result;
+            }
+            while (!stop())
+                QThread::yieldCurrentThread();
+            result.stopped = true;
+            result.message = u"stopped"_s;
+            return result;
+        });
+        window.show();
+        QSignalSpy done(&window, &PublishWindow::done);
+        window.start();
+        QTimer::singleShot(0, &window, [&] { windowWasServed.release(); });
+        auto* lines = window.findChild<QPlainTextEdit*>(u"TextProgress"_s);
+        QTRY_COMPARE(lines->toPlainText(), u"Copying the project: 10%"_s);
+        auto* button = window.findChild<QPushButton*>(u"CommandStop"_s);
+        QCOMPARE(button->text(), u"Stop"_s);
+        button->click();
+        QVERIFY(done.wait(60000));
+        QCOMPARE(window.result().message, u"stopped"_s);
+        QCOMPARE(lines->toPlainText(), u"Copying the project: 10%\nstopped"_s);
+        QCOMPARE(button->text(), u"Close"_s);
+    }
+
     // A manifest edited to reach outside the disc removes nothing there.
     void staleFilesStayInsideTheDisc() {
         QTemporaryDir root;
@@ -284,6 +369,9 @@ private slots:
         f.prompts.expectSaveFile(bench.target + u"/config.ini"_s)
             .expectMessageBox(Prompts::Answer::Ok, u"The disc is ready"_s);
         item->trigger();
+        QVERIFY(f.window->publishWindow());
+        QSignalSpy done(f.window->publishWindow(), &PublishWindow::done);
+        QVERIFY(done.wait(60000));
         QCOMPARE(bench.disc(u"config.ini"_s),
                  EditorFixture::readFile(bench.project + u"/config.ini"_s));
         QVERIFY(QFileInfo::exists(bench.target + u"/discmenu-runtime/menu"_s));

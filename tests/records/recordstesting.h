@@ -1,5 +1,7 @@
 #pragma once
 
+#include <project.h>
+
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
@@ -52,6 +54,20 @@ inline QStringList entries(const QComboBox* combo) {
     for (int index = 0; index < combo->count(); ++index)
         all.append(combo->itemText(index));
     return all;
+}
+
+// What a file read gives the project: these records, or these categories.
+inline void setRecords(Project& project, const QList<AppEntry>& records) {
+    ConfigFile content = project.content();
+    content.apps = records;
+    project.setContent(content, project.layoutText());
+}
+
+inline void setCategories(Project& project, bool enabled, const QStringList& names) {
+    ConfigFile content = project.content();
+    content.categoriesEnabled = enabled;
+    content.categories = names;
+    project.setContent(content, project.layoutText());
 }
 
 // Runs the deletions that closed windows asked for.

@@ -4,6 +4,7 @@
 #include "scriptedprompts.h"
 
 #include <editorstate.h>
+#include <project.h>
 #include <uitexts.h>
 
 #include <QCheckBox>
@@ -44,6 +45,7 @@ private:
     EditorState m_state;
     UiTexts m_texts{u"IT"};
     ScriptedPrompts* m_prompts = nullptr;
+    Project* m_project = nullptr;
     CategoriesPanel* m_panel = nullptr;
     QSignalSpy* m_choices = nullptr;
     QSignalSpy* m_shown = nullptr;
@@ -51,16 +53,18 @@ private:
 
 void TestCategories::init() {
     m_prompts = new ScriptedPrompts;
-    m_panel = new CategoriesPanel(m_state, m_texts, *m_prompts);
+    m_project = new Project;
+    m_panel = new CategoriesPanel(*m_project, m_texts);
     m_panel->show();
-    m_choices = new QSignalSpy(m_panel, &CategoriesPanel::categoryChoicesChanged);
-    m_shown = new QSignalSpy(m_panel, &CategoriesPanel::categoriesShownChanged);
+    m_choices = new QSignalSpy(m_project, &Project::categoriesChanged);
+    m_shown = new QSignalSpy(m_project, &Project::categoriesEnabledChanged);
 }
 
 void TestCategories::cleanup() {
     delete m_choices;
     delete m_shown;
     delete m_panel;
+    delete m_project;
     delete m_prompts;
 }
 
@@ -76,35 +80,35 @@ void TestCategories::select(int row) {
 }
 
 void TestCategories::startsOffWithTheListHidden() {
-    QVERIFY(!m_panel->categoriesEnabled());
-    QVERIFY(m_panel->categories().isEmpty());
+    QVERIFY(!m_project->categoriesEnabled());
+    QVERIFY(m_project->categories().isEmpty());
     QVERIFY(!widget(u"Frame17"_s)->isVisible());
     QVERIFY(!widget(u"Frame18"_s)->isVisible());
     QVERIFY(control<QCheckBox>(m_panel, u"Check1"_s)->isVisible());
 }
 
 void TestCategories::readingAFileSetsTheSwitchAndRebuildsTheChoices() {
-    m_panel->setCategories(true, {u"Giochi"_s, u"Utility"_s});
-    QVERIFY(m_panel->categoriesEnabled());
-    QCOMPARE(m_panel->categories(), (QStringList{u"Giochi"_s, u"Utility"_s}));
+    setCategories(*m_project, true, {u"Giochi"_s, u"Utility"_s});
+    QVERIFY(m_project->categoriesEnabled());
+    QCOMPARE(m_project->categories(), (QStringList{u"Giochi"_s, u"Utility"_s}));
     QVERIFY(widget(u"Frame17"_s)->isVisible());
     QCOMPARE(m_shown->count(), 1);
     QCOMPARE(m_shown->last().at(0).toBool(), true);
     QCOMPARE(m_choices->count(), 1);
-    QCOMPARE(m_choices->last().at(0).toStringList(), (QStringList{u"Giochi"_s, u"Utility"_s}));
+    QCOMPARE(m_project->categories(), (QStringList{u"Giochi"_s, u"Utility"_s}));
 
     // A project with categories off still hands over its names, so that
     // switching them on later offers this project's names.
-    m_panel->setCategories(false, {u"Office"_s});
-    QVERIFY(!m_panel->categoriesEnabled());
+    setCategories(*m_project, false, {u"Office"_s});
+    QVERIFY(!m_project->categoriesEnabled());
     QVERIFY(!widget(u"Frame17"_s)->isVisible());
     QCOMPARE(m_shown->last().at(0).toBool(), false);
     QCOMPARE(m_choices->count(), 2);
-    QCOMPARE(m_choices->last().at(0).toStringList(), QStringList{u"Office"_s});
+    QCOMPARE(m_project->categories(), QStringList{u"Office"_s});
 }
 
 void TestCategories::switchingOffAndOnKeepsTheList() {
-    m_panel->setCategories(true, {u"Giochi"_s});
+    setCategories(*m_project, true, {u"Giochi"_s});
     m_choices->clear();
     m_shown->clear();
     QVERIFY(click(m_panel, u"Command28"_s));
@@ -112,7 +116,7 @@ void TestCategories::switchingOffAndOnKeepsTheList() {
 
     auto* check = control<QCheckBox>(m_panel, u"Check1"_s);
     check->click();
-    QVERIFY(!m_panel->categoriesEnabled());
+    QVERIFY(!m_project->categoriesEnabled());
     QVERIFY(!widget(u"Frame17"_s)->isVisible());
     QVERIFY(!widget(u"Frame18"_s)->isVisible());
     QCOMPARE(text(m_panel, u"Text20"_s), QString());
@@ -120,7 +124,7 @@ void TestCategories::switchingOffAndOnKeepsTheList() {
     QCOMPARE(m_shown->last().at(0).toBool(), false);
 
     check->click();
-    QVERIFY(m_panel->categoriesEnabled());
+    QVERIFY(m_project->categoriesEnabled());
     QVERIFY(widget(u"Frame17"_s)->isVisible());
     QVERIFY(!widget(u"Frame18"_s)->isVisible());
     QCOMPARE(text(m_panel, u"Text20"_s), QString());
@@ -132,41 +136,36 @@ void TestCategories::switchingOffAndOnKeepsTheList() {
 }
 
 void TestCategories::cancelHidesTheInputBoxAndKeepsItsText() {
-    m_panel->setCategories(true, {});
+    setCategories(*m_project, true, {});
     m_choices->clear();
     QVERIFY(click(m_panel, u"Command28"_s));
     setText(m_panel, u"Text20"_s, u"Gio"_s);
     QVERIFY(click(m_panel, u"Command31"_s));
     QVERIFY(!widget(u"Frame18"_s)->isVisible());
     QCOMPARE(text(m_panel, u"Text20"_s), u"Gio"_s);
-    QVERIFY(m_panel->categories().isEmpty());
+    QVERIFY(m_project->categories().isEmpty());
     QCOMPARE(m_choices->count(), 0);
 }
 
 void TestCategories::confirmAppendsTrimmedAndRebuilds() {
-    m_panel->setCategories(true, {u"Giochi"_s});
+    setCategories(*m_project, true, {u"Giochi"_s});
     m_choices->clear();
     addCategory(QString());
     // Outer blanks go, as the menu would drop them from the drop-down and
     // then find no application of the name; duplicates stay.
     addCategory(u" Giochi "_s);
     addCategory(u"Giochi"_s);
-    QCOMPARE(m_panel->categories(),
+    QCOMPARE(m_project->categories(),
              (QStringList{u"Giochi"_s, QString(), u"Giochi"_s, u"Giochi"_s}));
     QVERIFY(!widget(u"Frame18"_s)->isVisible());
     QCOMPARE(text(m_panel, u"Text20"_s), QString());
     QCOMPARE(m_choices->count(), 3);
-    QCOMPARE(m_choices->last().at(0).toStringList(), m_panel->categories());
 }
 
 void TestCategories::firstCategoryGivesItAndAnEmptyEntry() {
     // Wired as the main window wires the two panels.
-    DatabasePanel records(m_state, m_texts, *m_prompts);
-    connect(m_panel, &CategoriesPanel::categoryChoicesChanged, &records,
-            &DatabasePanel::setCategoryChoices);
-    connect(m_panel, &CategoriesPanel::categoriesShownChanged, &records,
-            &DatabasePanel::setCategoriesShown);
-    m_panel->setCategories(false, {});
+    DatabasePanel records(*m_project, m_state, m_texts, *m_prompts);
+    setCategories(*m_project, false, {});
     control<QCheckBox>(m_panel, u"Check1"_s)->click();
     addCategory(u"Giochi"_s);
     auto* combo = control<QComboBox>(&records, u"Combo1"_s);
@@ -183,61 +182,60 @@ void TestCategories::firstCategoryGivesItAndAnEmptyEntry() {
 }
 
 void TestCategories::removeTakesTheSelectedOneAndRebuilds() {
-    m_panel->setCategories(true, {u"A"_s, u"B"_s, u"C"_s});
+    setCategories(*m_project, true, {u"A"_s, u"B"_s, u"C"_s});
     m_choices->clear();
     select(1);
     QVERIFY(click(m_panel, u"Command29"_s));
-    QCOMPARE(m_panel->categories(), (QStringList{u"A"_s, u"C"_s}));
+    QCOMPARE(m_project->categories(), (QStringList{u"A"_s, u"C"_s}));
     QCOMPARE(m_choices->count(), 1);
-    QCOMPARE(m_choices->last().at(0).toStringList(), (QStringList{u"A"_s, u"C"_s}));
     // Nothing stays selected, so a second click removes nothing.
     QVERIFY(list()->selectedItems().isEmpty());
     QVERIFY(click(m_panel, u"Command29"_s));
-    QCOMPARE(m_panel->categories(), (QStringList{u"A"_s, u"C"_s}));
+    QCOMPARE(m_project->categories(), (QStringList{u"A"_s, u"C"_s}));
 }
 
 void TestCategories::removeWithoutSelectionDoesNothing() {
-    m_panel->setCategories(true, {u"A"_s, u"B"_s});
+    setCategories(*m_project, true, {u"A"_s, u"B"_s});
     m_choices->clear();
     QVERIFY(click(m_panel, u"Command29"_s));
     QVERIFY(click(m_panel, u"Command33"_s));
     QVERIFY(click(m_panel, u"Command32"_s));
-    QCOMPARE(m_panel->categories(), (QStringList{u"A"_s, u"B"_s}));
+    QCOMPARE(m_project->categories(), (QStringList{u"A"_s, u"B"_s}));
     QCOMPARE(m_choices->count(), 0);
 }
 
 void TestCategories::movingChangesTheOrderButNotTheChoices() {
-    m_panel->setCategories(true, {u"A"_s, u"B"_s, u"C"_s});
+    setCategories(*m_project, true, {u"A"_s, u"B"_s, u"C"_s});
     m_choices->clear();
     select(2);
     QVERIFY(click(m_panel, u"Command33"_s));
-    QCOMPARE(m_panel->categories(), (QStringList{u"A"_s, u"C"_s, u"B"_s}));
+    QCOMPARE(m_project->categories(), (QStringList{u"A"_s, u"C"_s, u"B"_s}));
     QCOMPARE(list()->currentRow(), 1);
     QVERIFY(list()->item(1)->isSelected());
     QVERIFY(click(m_panel, u"Command33"_s));
-    QCOMPARE(m_panel->categories(), (QStringList{u"C"_s, u"A"_s, u"B"_s}));
+    QCOMPARE(m_project->categories(), (QStringList{u"C"_s, u"A"_s, u"B"_s}));
     QVERIFY(click(m_panel, u"Command32"_s));
     QVERIFY(click(m_panel, u"Command32"_s));
-    QCOMPARE(m_panel->categories(), (QStringList{u"A"_s, u"B"_s, u"C"_s}));
+    QCOMPARE(m_project->categories(), (QStringList{u"A"_s, u"B"_s, u"C"_s}));
     QCOMPARE(list()->currentRow(), 2);
     QCOMPARE(m_choices->count(), 0);
 }
 
 void TestCategories::movesAtTheEndsDoNothing() {
-    m_panel->setCategories(true, {u"A"_s, u"B"_s});
+    setCategories(*m_project, true, {u"A"_s, u"B"_s});
     select(0);
     QVERIFY(click(m_panel, u"Command33"_s));
-    QCOMPARE(m_panel->categories(), (QStringList{u"A"_s, u"B"_s}));
+    QCOMPARE(m_project->categories(), (QStringList{u"A"_s, u"B"_s}));
     QCOMPARE(list()->currentRow(), 0);
     select(1);
     QVERIFY(click(m_panel, u"Command32"_s));
-    QCOMPARE(m_panel->categories(), (QStringList{u"A"_s, u"B"_s}));
+    QCOMPARE(m_project->categories(), (QStringList{u"A"_s, u"B"_s}));
     QCOMPARE(list()->currentRow(), 1);
 }
 
 void TestCategories::captionsComeFromTheTexts() {
     const UiTexts english(u"EN");
-    CategoriesPanel panel(m_state, english, *m_prompts);
+    CategoriesPanel panel(*m_project, english);
     QCOMPARE(control<QCheckBox>(&panel, u"Check1"_s)->text(), u"Use Categories"_s);
     QCOMPARE(control<QPushButton>(&panel, u"Command28"_s)->text(), u"ADD"_s);
     QCOMPARE(control<QPushButton>(&panel, u"Command29"_s)->text(), u"Remove"_s);

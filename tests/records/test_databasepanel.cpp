@@ -73,6 +73,7 @@ private:
 
     EditorState m_state;
     UiTexts m_texts{u"IT"};
+    Project* m_project = nullptr;
     ScriptedPrompts* m_prompts = nullptr;
     DatabasePanel* m_panel = nullptr;
     QSignalSpy* m_editing = nullptr;
@@ -80,11 +81,12 @@ private:
 
 void TestDatabasePanel::init() {
     m_state = EditorState{};
+    m_project = new Project;
     m_prompts = new ScriptedPrompts;
-    m_panel = new DatabasePanel(m_state, m_texts, *m_prompts);
+    m_panel = new DatabasePanel(*m_project, m_state, m_texts, *m_prompts);
     m_panel->resize(700, 500);
     m_panel->show();
-    m_panel->setRecords({app(u"A"_s), app(u"B"_s), app(u"C"_s)});
+    setRecords(*m_project, {app(u"A"_s), app(u"B"_s), app(u"C"_s)});
     m_editing = new QSignalSpy(m_panel, &DatabasePanel::editingChanged);
 }
 
@@ -92,6 +94,7 @@ void TestDatabasePanel::cleanup() {
     delete m_editing;
     delete m_panel;
     delete m_prompts;
+    delete m_project;
 }
 
 void TestDatabasePanel::startsBrowsingWithNoRecord() {
@@ -133,7 +136,7 @@ void TestDatabasePanel::focusAloneChoosesNoRecord() {
     QVERIFY(list()->hasFocus());
     QCOMPARE(m_state.currentRecord, -1);
     QVERIFY(click(m_panel, u"Command6"_s));
-    QCOMPARE(m_panel->records().size(), 3);
+    QCOMPARE(m_project->records().size(), 3);
     // The arrow keys do choose.
     QTest::keyClick(list(), Qt::Key_Down);
     QCOMPARE(list()->selectedItems().size(), 1);
@@ -148,7 +151,7 @@ void TestDatabasePanel::addWithNoCurrentRecordInsertsAtTheTop() {
     QCOMPARE(m_editing->count(), 1);
     QCOMPARE(m_editing->last().at(0).toBool(), true);
     QCOMPARE(m_state.currentRecord, 0);
-    const QList<AppEntry> records = m_panel->records();
+    const QList<AppEntry> records = m_project->records();
     QCOMPARE(namesOf(records), (QStringList{QString(), u"A"_s, u"B"_s, u"C"_s}));
     AppEntry empty;
     empty.category = u"n/a"_s;
@@ -165,26 +168,27 @@ void TestDatabasePanel::addWithNoCurrentRecordInsertsAtTheTop() {
 }
 
 void TestDatabasePanel::addAfterTheThirdRecordInsertsAtIndexThree() {
-    m_panel->setRecords({app(u"A"_s), app(u"B"_s), app(u"C"_s), app(u"D"_s)});
+    setRecords(*m_project, {app(u"A"_s), app(u"B"_s), app(u"C"_s), app(u"D"_s)});
     select(2);
     QCOMPARE(m_state.currentRecord, 2);
     QVERIFY(click(m_panel, u"Command5"_s));
     QCOMPARE(m_state.currentRecord, 3);
-    QCOMPARE(namesOf(m_panel->records()), (QStringList{u"A"_s, u"B"_s, u"C"_s, QString(), u"D"_s}));
+    QCOMPARE(namesOf(m_project->records()),
+             (QStringList{u"A"_s, u"B"_s, u"C"_s, QString(), u"D"_s}));
     QCOMPARE(list()->currentRow(), 3);
 }
 
 void TestDatabasePanel::addBeyondTheEndAppends() {
     // Opening a shorter project does not reset the current record.
     select(2);
-    m_panel->setRecords({app(u"X"_s)});
+    setRecords(*m_project, {app(u"X"_s)});
     QCOMPARE(m_state.currentRecord, 2);
     QCOMPARE(text(m_panel, u"Text9"_s), QString());
     QVERIFY(click(m_panel, u"Command5"_s));
     QCOMPARE(m_state.currentRecord, 1);
     setText(m_panel, u"Text9"_s, u"Y"_s);
     QVERIFY(click(m_panel, u"Command7"_s));
-    QCOMPARE(namesOf(m_panel->records()), (QStringList{u"X"_s, u"Y"_s}));
+    QCOMPARE(namesOf(m_project->records()), (QStringList{u"X"_s, u"Y"_s}));
     QCOMPARE(entries(list()), (QStringList{u"X"_s, u"Y"_s}));
 }
 
@@ -196,7 +200,7 @@ void TestDatabasePanel::addThenCancelKeepsTheEmptyRecord() {
     QVERIFY(!m_panel->isEditing());
     QCOMPARE(m_editing->count(), 2);
     QCOMPARE(m_editing->last().at(0).toBool(), false);
-    const QList<AppEntry> records = m_panel->records();
+    const QList<AppEntry> records = m_project->records();
     QCOMPARE(namesOf(records), (QStringList{u"A"_s, QString(), u"B"_s, u"C"_s}));
     QCOMPARE(records.at(1).category, u"n/a"_s);
     QCOMPARE(records.at(1).installCommand, QString());
@@ -210,7 +214,7 @@ void TestDatabasePanel::addThenOkWithEmptyFieldsStoresNo() {
     QVERIFY(!m_panel->isEditing());
     const AppEntry expected{QString(), QString(), u"NO"_s, u"NO"_s, u"NO"_s,
                             u"NO"_s,   u"NO"_s,   u"NO"_s, u"n/a"_s};
-    QCOMPARE(m_panel->records().first(), expected);
+    QCOMPARE(m_project->records().first(), expected);
     // The fields show what was stored.
     QCOMPARE(text(m_panel, u"Text11"_s), u"NO"_s);
     QCOMPARE(text(m_panel, u"Text16"_s), u"NO"_s);
@@ -218,8 +222,7 @@ void TestDatabasePanel::addThenOkWithEmptyFieldsStoresNo() {
 }
 
 void TestDatabasePanel::okStoresTheFieldsAndTheChosenCategory() {
-    m_panel->setCategoriesShown(true);
-    m_panel->setCategoryChoices({u"Giochi"_s, u"Utility"_s});
+    setCategories(*m_project, true, {u"Giochi"_s, u"Utility"_s});
     select(1);
     QVERIFY(click(m_panel, u"Command4"_s));
     QVERIFY(m_panel->isEditing());
@@ -231,20 +234,20 @@ void TestDatabasePanel::okStoresTheFieldsAndTheChosenCategory() {
     expected.name = u"Bee"_s;
     expected.folder = u"NO"_s;
     expected.category = u"Utility"_s;
-    QCOMPARE(m_panel->records().at(1), expected);
+    QCOMPARE(m_project->records().at(1), expected);
     QCOMPARE(list()->item(1)->text(), u"Bee"_s);
 
     // The empty last entry stores an empty category.
     QVERIFY(click(m_panel, u"Command4"_s));
     combo()->setCurrentIndex(2);
     QVERIFY(click(m_panel, u"Command7"_s));
-    QCOMPARE(m_panel->records().at(1).category, QString());
+    QCOMPARE(m_project->records().at(1).category, QString());
 
     // With categories off OK stores "n/a".
-    m_panel->setCategoriesShown(false);
+    m_project->setCategoriesEnabled(false);
     QVERIFY(click(m_panel, u"Command4"_s));
     QVERIFY(click(m_panel, u"Command7"_s));
-    QCOMPARE(m_panel->records().at(1).category, u"n/a"_s);
+    QCOMPARE(m_project->records().at(1).category, u"n/a"_s);
 }
 
 void TestDatabasePanel::okRenamesTheRecordInBothNameLists() {
@@ -262,21 +265,20 @@ void TestDatabasePanel::okRenamesTheRecordInBothNameLists() {
 }
 
 void TestDatabasePanel::addWithCategoriesOnKeepsNoCategoryUntilOneIsChosen() {
-    m_panel->setCategoriesShown(true);
-    m_panel->setCategoryChoices({u"Giochi"_s});
+    setCategories(*m_project, true, {u"Giochi"_s});
     select(0);
     QVERIFY(click(m_panel, u"Command5"_s));
     // The new record's "n/a" is not among the choices: it is shown after them.
     QCOMPARE(combo()->currentText(), u"n/a"_s);
     setText(m_panel, u"Text9"_s, u"New"_s);
     QVERIFY(click(m_panel, u"Command7"_s));
-    QCOMPARE(m_panel->records().at(1).category, u"n/a"_s);
+    QCOMPARE(m_project->records().at(1).category, u"n/a"_s);
 
     QVERIFY(click(m_panel, u"Command5"_s));
     combo()->setCurrentIndex(0);
     QVERIFY(click(m_panel, u"Command99"_s));
     // Cancel keeps the added record as it was inserted.
-    QCOMPARE(m_panel->records().at(2).category, u"n/a"_s);
+    QCOMPARE(m_project->records().at(2).category, u"n/a"_s);
     QCOMPARE(combo()->currentText(), u"n/a"_s);
 }
 
@@ -286,7 +288,7 @@ void TestDatabasePanel::cancelDiscardsTypedChanges() {
     setText(m_panel, u"Text9"_s, u"changed"_s);
     setText(m_panel, u"Text13"_s, u"other.exe"_s);
     QVERIFY(click(m_panel, u"Command99"_s));
-    QCOMPARE(m_panel->records().at(2), app(u"C"_s));
+    QCOMPARE(m_project->records().at(2), app(u"C"_s));
     QCOMPARE(text(m_panel, u"Text9"_s), u"C"_s);
     QCOMPARE(text(m_panel, u"Text13"_s), u"C.exe"_s);
 }
@@ -295,11 +297,11 @@ void TestDatabasePanel::longFieldsSurviveOk() {
     AppEntry long_ = app(u"L"_s);
     long_.description = QString(40000, u'd');
     long_.extraCommand = u"[INTERNET]http://example.com/"_s + QString(33000, u'x');
-    m_panel->setRecords({long_});
+    setRecords(*m_project, {long_});
     select(0);
     QVERIFY(click(m_panel, u"Command4"_s));
     QVERIFY(click(m_panel, u"Command7"_s));
-    QCOMPARE(m_panel->records().first(), long_);
+    QCOMPARE(m_project->records().first(), long_);
 }
 
 void TestDatabasePanel::modifyWithoutACurrentRecordRefuses() {
@@ -317,7 +319,7 @@ void TestDatabasePanel::deleteShowsTheRecordThatMovedUp() {
     select(1);
     QSignalSpy shown(m_panel, &DatabasePanel::currentRecordShown);
     QVERIFY(click(m_panel, u"Command6"_s));
-    QCOMPARE(namesOf(m_panel->records()), (QStringList{u"A"_s, u"C"_s}));
+    QCOMPARE(namesOf(m_project->records()), (QStringList{u"A"_s, u"C"_s}));
     QCOMPARE(entries(list()), (QStringList{u"A"_s, u"C"_s}));
     QCOMPARE(m_state.currentRecord, 1);
     QCOMPARE(text(m_panel, u"Text9"_s), u"C"_s);
@@ -333,7 +335,7 @@ void TestDatabasePanel::deleteShowsTheRecordThatMovedUp() {
 void TestDatabasePanel::deletingTheLastRecordLeavesTheFieldsEmpty() {
     select(2);
     QVERIFY(click(m_panel, u"Command6"_s));
-    QCOMPARE(namesOf(m_panel->records()), (QStringList{u"A"_s, u"B"_s}));
+    QCOMPARE(namesOf(m_project->records()), (QStringList{u"A"_s, u"B"_s}));
     QCOMPARE(m_state.currentRecord, 2);
     for (const QString& name : {u"Text9"_s, u"Text10"_s, u"Text11"_s, u"Text12"_s, u"Text13"_s,
                                 u"Text14"_s, u"Text15"_s, u"Text16"_s})
@@ -342,54 +344,54 @@ void TestDatabasePanel::deletingTheLastRecordLeavesTheFieldsEmpty() {
     QVERIFY(list()->selectedItems().isEmpty());
     // Nothing is left at that index to delete.
     QVERIFY(click(m_panel, u"Command6"_s));
-    QCOMPARE(m_panel->records().size(), 2);
+    QCOMPARE(m_project->records().size(), 2);
 }
 
 void TestDatabasePanel::deleteWithoutACurrentRecordDoesNothing() {
     QVERIFY(click(m_panel, u"Command6"_s));
-    QCOMPARE(m_panel->records().size(), 3);
-    m_panel->setRecords({});
+    QCOMPARE(m_project->records().size(), 3);
+    setRecords(*m_project, {});
     select(0);
     QVERIFY(click(m_panel, u"Command6"_s));
-    QVERIFY(m_panel->records().isEmpty());
+    QVERIFY(m_project->records().isEmpty());
 }
 
 void TestDatabasePanel::movesSwapWithTheNeighbour() {
     select(2);
     QVERIFY(click(m_panel, u"Command8"_s));
-    QCOMPARE(namesOf(m_panel->records()), (QStringList{u"A"_s, u"C"_s, u"B"_s}));
+    QCOMPARE(namesOf(m_project->records()), (QStringList{u"A"_s, u"C"_s, u"B"_s}));
     QCOMPARE(entries(list()), (QStringList{u"A"_s, u"C"_s, u"B"_s}));
     QCOMPARE(m_state.currentRecord, 1);
     QCOMPARE(list()->currentRow(), 1);
     QCOMPARE(text(m_panel, u"Text9"_s), u"C"_s);
-    QCOMPARE(m_panel->records().at(1), app(u"C"_s));
+    QCOMPARE(m_project->records().at(1), app(u"C"_s));
 
     QVERIFY(click(m_panel, u"Command9"_s));
-    QCOMPARE(namesOf(m_panel->records()), (QStringList{u"A"_s, u"B"_s, u"C"_s}));
+    QCOMPARE(namesOf(m_project->records()), (QStringList{u"A"_s, u"B"_s, u"C"_s}));
     QCOMPARE(m_state.currentRecord, 2);
     QCOMPARE(text(m_panel, u"Text13"_s), u"C.exe"_s);
 }
 
 void TestDatabasePanel::movesAtTheEndsDoNothing() {
-    const QList<AppEntry> before = m_panel->records();
+    const QList<AppEntry> before = m_project->records();
     QVERIFY(click(m_panel, u"Command8"_s));
     QVERIFY(click(m_panel, u"Command9"_s));
-    QCOMPARE(m_panel->records(), before);
+    QCOMPARE(m_project->records(), before);
     QCOMPARE(m_state.currentRecord, -1);
 
     select(0);
     QVERIFY(click(m_panel, u"Command8"_s));
-    QCOMPARE(m_panel->records(), before);
+    QCOMPARE(m_project->records(), before);
     QCOMPARE(m_state.currentRecord, 0);
     select(2);
     QVERIFY(click(m_panel, u"Command9"_s));
-    QCOMPARE(m_panel->records(), before);
+    QCOMPARE(m_project->records(), before);
     QCOMPARE(m_state.currentRecord, 2);
 
     // A current record beyond the end moves nothing either.
-    m_panel->setRecords({app(u"X"_s), app(u"Y"_s)});
+    setRecords(*m_project, {app(u"X"_s), app(u"Y"_s)});
     QVERIFY(click(m_panel, u"Command8"_s));
-    QCOMPARE(namesOf(m_panel->records()), (QStringList{u"X"_s, u"Y"_s}));
+    QCOMPARE(namesOf(m_project->records()), (QStringList{u"X"_s, u"Y"_s}));
 }
 
 void TestDatabasePanel::browsingControlsAreOffWhileEditing() {
@@ -401,7 +403,7 @@ void TestDatabasePanel::browsingControlsAreOffWhileEditing() {
         QVERIFY2(!control<QWidget>(m_panel, name)->isEnabled(), qPrintable(name));
     // A delete that reached the covered button would take the record being edited.
     QVERIFY(click(m_panel, u"Command6"_s));
-    QCOMPARE(m_panel->records().size(), 3);
+    QCOMPARE(m_project->records().size(), 3);
     QVERIFY(click(m_panel, u"Command7"_s));
     for (const QString& name : browsing)
         QVERIFY2(control<QWidget>(m_panel, name)->isEnabled(), qPrintable(name));
@@ -414,13 +416,13 @@ void TestDatabasePanel::openingAShorterProjectWhileEditingStoresNothing() {
     // New and Open stay available while a record is edited.
     select(2);
     QVERIFY(click(m_panel, u"Command4"_s));
-    m_panel->setRecords({app(u"X"_s)});
+    setRecords(*m_project, {app(u"X"_s)});
     QVERIFY(m_panel->isEditing());
     QCOMPARE(text(m_panel, u"Text9"_s), QString());
     setText(m_panel, u"Text9"_s, u"lost"_s);
     QVERIFY(click(m_panel, u"Command7"_s));
     QVERIFY(!m_panel->isEditing());
-    QCOMPARE(m_panel->records(), QList<AppEntry>{app(u"X"_s)});
+    QCOMPARE(m_project->records(), QList<AppEntry>{app(u"X"_s)});
     QCOMPARE(entries(list()), QStringList{u"X"_s});
 }
 
@@ -433,9 +435,8 @@ void TestDatabasePanel::categoryNotOfferedIsKept_data() {
 
 void TestDatabasePanel::categoryNotOfferedIsKept() {
     QFETCH(QString, stored);
-    m_panel->setRecords({app(u"A"_s, stored), app(u"B"_s, u"Giochi"_s)});
-    m_panel->setCategoriesShown(true);
-    m_panel->setCategoryChoices({u"Giochi"_s});
+    setRecords(*m_project, {app(u"A"_s, stored), app(u"B"_s, u"Giochi"_s)});
+    setCategories(*m_project, true, {u"Giochi"_s});
     select(0);
     // Shown to the author, after the choices.
     QCOMPARE(combo()->currentText(), stored);
@@ -443,8 +444,8 @@ void TestDatabasePanel::categoryNotOfferedIsKept() {
     QVERIFY(click(m_panel, u"Command4"_s));
     setText(m_panel, u"Text10"_s, u"new text"_s);
     QVERIFY(click(m_panel, u"Command7"_s));
-    QCOMPARE(m_panel->records().at(0).category, stored);
-    QCOMPARE(m_panel->records().at(0).description, u"new text"_s);
+    QCOMPARE(m_project->records().at(0).category, stored);
+    QCOMPARE(m_project->records().at(0).description, u"new text"_s);
 
     select(1);
     QCOMPARE(combo()->currentText(), u"Giochi"_s);
@@ -453,26 +454,25 @@ void TestDatabasePanel::categoryNotOfferedIsKept() {
     QVERIFY(click(m_panel, u"Command4"_s));
     combo()->setCurrentIndex(0);
     QVERIFY(click(m_panel, u"Command7"_s));
-    QCOMPARE(m_panel->records().at(0).category, u"Giochi"_s);
+    QCOMPARE(m_project->records().at(0).category, u"Giochi"_s);
 }
 
 void TestDatabasePanel::rebuiltChoicesKeepTheRecordsCategory() {
-    m_panel->setRecords({app(u"A"_s, u"Utility"_s)});
-    m_panel->setCategoriesShown(true);
-    m_panel->setCategoryChoices({u"Giochi"_s, u"Utility"_s});
+    setRecords(*m_project, {app(u"A"_s, u"Utility"_s)});
+    setCategories(*m_project, true, {u"Giochi"_s, u"Utility"_s});
     select(0);
     QCOMPARE(combo()->currentText(), u"Utility"_s);
-    m_panel->setCategoryChoices({u"Audio"_s, u"Giochi"_s, u"Utility"_s});
+    setCategories(*m_project, true, {u"Audio"_s, u"Giochi"_s, u"Utility"_s});
     QCOMPARE(entries(combo()), (QStringList{u"Audio"_s, u"Giochi"_s, u"Utility"_s, QString()}));
     QCOMPARE(combo()->currentText(), u"Utility"_s);
     QVERIFY(click(m_panel, u"Command4"_s));
     QVERIFY(click(m_panel, u"Command7"_s));
-    QCOMPARE(m_panel->records().at(0).category, u"Utility"_s);
+    QCOMPARE(m_project->records().at(0).category, u"Utility"_s);
 }
 
 void TestDatabasePanel::captionsAndTooltipsComeFromTheTexts() {
     const UiTexts english(u"EN");
-    DatabasePanel panel(m_state, english, *m_prompts);
+    DatabasePanel panel(*m_project, m_state, english, *m_prompts);
     QCOMPARE(control<QPushButton>(&panel, u"Command5"_s)->text(), u"Add"_s);
     QCOMPARE(control<QPushButton>(&panel, u"Command4"_s)->text(), u"Modify"_s);
     QCOMPARE(control<QPushButton>(&panel, u"Command6"_s)->text(), u"Delete"_s);

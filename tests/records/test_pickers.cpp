@@ -6,6 +6,7 @@
 #include "scriptedprompts.h"
 
 #include <editorstate.h>
+#include <project.h>
 #include <uitexts.h>
 
 #include <QDir>
@@ -43,13 +44,14 @@ private slots:
 
 private:
     void openEditorOnFirstRecord();
-    QString inProject(const QString& relative) const { return m_project + relative; }
+    QString inProject(const QString& relative) const { return m_folder + relative; }
     // A file outside the project folder.
     QString writeOutside(const QString& name);
 
     QTemporaryDir m_dir;
-    QString m_project;
+    QString m_folder;
     EditorState m_state;
+    Project* m_project = nullptr;
     UiTexts m_texts{u"IT"};
     ScriptedPrompts* m_prompts = nullptr;
     DatabasePanel* m_panel = nullptr;
@@ -57,16 +59,17 @@ private:
 
 void TestPickers::init() {
     QVERIFY(m_dir.isValid());
-    m_project = m_dir.path() + u"/proj/"_s;
-    QVERIFY(QDir().mkpath(m_project + u"setup"_s));
+    m_folder = m_dir.path() + u"/proj/"_s;
+    QVERIFY(QDir().mkpath(m_folder + u"setup"_s));
     m_state = EditorState{};
-    m_state.projectFolder = m_project;
+    m_project = new Project;
+    m_project->setFile(m_folder + u"config.ini"_s);
     m_prompts = new ScriptedPrompts;
-    m_panel = new DatabasePanel(m_state, m_texts, *m_prompts);
+    m_panel = new DatabasePanel(*m_project, m_state, m_texts, *m_prompts);
     m_panel->resize(700, 500);
     m_panel->show();
-    m_panel->setRecords({AppEntry{u"Game"_s, u"d"_s, u"NO"_s, u"INSTALLA"_s, u"old.exe"_s,
-                                  u"old\\"_s, u"EXTRA"_s, u"old.txt"_s, u"n/a"_s}});
+    setRecords(*m_project, {AppEntry{u"Game"_s, u"d"_s, u"NO"_s, u"INSTALLA"_s, u"old.exe"_s,
+                                     u"old\\"_s, u"EXTRA"_s, u"old.txt"_s, u"n/a"_s}});
     openEditorOnFirstRecord();
 }
 
@@ -81,6 +84,7 @@ QString TestPickers::writeOutside(const QString& name) {
 void TestPickers::cleanup() {
     delete m_panel;
     delete m_prompts;
+    delete m_project;
     flushDeletes();
 }
 
@@ -117,10 +121,8 @@ void TestPickers::eachPickerShowsItsDialog() {
     QVERIFY(!request.title.isEmpty());
     QCOMPARE(request.filters, m_texts.filter(filterKey));
     QVERIFY(!request.filters.isEmpty());
-    QCOMPARE(request.initialFolder, m_project);
+    QCOMPARE(request.initialFolder, m_folder);
     QCOMPARE(request.defaultExtension, QString());
-    // The picker works from the project folder.
-    QCOMPARE(QDir::current().canonicalPath(), QDir(m_project).canonicalPath());
 }
 
 void TestPickers::installProgramInASubfolderSplitsCommandAndFolder() {
@@ -130,8 +132,8 @@ void TestPickers::installProgramInASubfolderSplitsCommandAndFolder() {
     QCOMPARE(text(m_panel, u"Text14"_s), u"setup\\"_s);
     QCOMPARE(text(m_panel, u"Text16"_s), u"old.txt"_s);
     QVERIFY(click(m_panel, u"Command7"_s));
-    QCOMPARE(m_panel->records().first().installCommand, u"install.exe"_s);
-    QCOMPARE(m_panel->records().first().folder, u"setup\\"_s);
+    QCOMPARE(m_project->records().first().installCommand, u"install.exe"_s);
+    QCOMPARE(m_project->records().first().folder, u"setup\\"_s);
 }
 
 void TestPickers::extraZipInTheProjectFolderKeepsThePath() {
@@ -151,8 +153,8 @@ void TestPickers::installZipInTheProjectFolderGetsNoFolder() {
     QCOMPARE(text(m_panel, u"Text13"_s), u"[UNZIP] game.zip"_s);
     QCOMPARE(text(m_panel, u"Text14"_s), QString());
     QVERIFY(click(m_panel, u"Command7"_s));
-    QCOMPARE(m_panel->records().first().installCommand, u"[UNZIP] game.zip"_s);
-    QCOMPARE(m_panel->records().first().folder, u"NO"_s);
+    QCOMPARE(m_project->records().first().installCommand, u"[UNZIP] game.zip"_s);
+    QCOMPARE(m_project->records().first().folder, u"NO"_s);
     QCOMPARE(text(m_panel, u"Text14"_s), u"NO"_s);
 }
 
@@ -250,8 +252,8 @@ void TestPickers::internetFromInstallThenExtraFillsTheExtraCommand() {
     QCOMPARE(m_panel->recordEditor()->internetDialog(), nullptr);
 
     QVERIFY(click(m_panel, u"Command7"_s));
-    QCOMPARE(m_panel->records().first().extraCommand, u"[INTERNET]http://www.example.com"_s);
-    QCOMPARE(m_panel->records().first().name, u"Renamed"_s);
+    QCOMPARE(m_project->records().first().extraCommand, u"[INTERNET]http://www.example.com"_s);
+    QCOMPARE(m_project->records().first().name, u"Renamed"_s);
 }
 
 void TestPickers::internetFromInstallFillsTheInstallCommand() {

@@ -33,20 +33,17 @@ private:
     struct Editor;
 };
 
-// The two panels, wired as the editor's main window wires them.
+// The two panels on one project, as the editor's main window has them.
 struct TestRoundTrip::Editor {
     EditorState state;
     UiTexts texts{u"IT"};
     ScriptedPrompts prompts;
-    CategoriesPanel categories{state, texts, prompts};
-    DatabasePanel records{state, texts, prompts};
+    Project model;
+    CategoriesPanel categories{model, texts};
+    DatabasePanel records{model, state, texts, prompts};
 
     explicit Editor(const QString& projectFolder) {
-        state.projectFolder = projectFolder;
-        QObject::connect(&categories, &CategoriesPanel::categoryChoicesChanged, &records,
-                         &DatabasePanel::setCategoryChoices);
-        QObject::connect(&categories, &CategoriesPanel::categoriesShownChanged, &records,
-                         &DatabasePanel::setCategoriesShown);
+        model.setFile(projectFolder + u"config.ini"_s);
         categories.show();
         records.resize(700, 500);
         records.show();
@@ -70,9 +67,9 @@ struct TestRoundTrip::Editor {
     ConfigFile project() const {
         ConfigFile config;
         config.title = u"Disc"_s;
-        config.categoriesEnabled = categories.categoriesEnabled();
-        config.categories = categories.categories();
-        config.apps = records.records();
+        config.categoriesEnabled = model.categoriesEnabled();
+        config.categories = model.categories();
+        config.apps = model.records();
         return config;
     }
 };
@@ -82,7 +79,7 @@ void TestRoundTrip::threeApplicationsWithCategoriesSurviveSaveAndOpen() {
     QVERIFY(dir.isValid());
     const QString project = dir.path() + u"/"_s;
     Editor editor(project);
-    editor.categories.setCategories(false, {});
+    setCategories(editor.model, false, {});
     control<QCheckBox>(&editor.categories, u"Check1"_s)->click();
     editor.addCategory(u"Giochi"_s);
     editor.addCategory(u"Utility"_s);
@@ -92,7 +89,7 @@ void TestRoundTrip::threeApplicationsWithCategoriesSurviveSaveAndOpen() {
     click(&editor.categories, u"Command29"_s);
     control<QListWidget>(&editor.categories, u"List1"_s)->setCurrentRow(1);
     click(&editor.categories, u"Command33"_s);
-    QCOMPARE(editor.categories.categories(), (QStringList{u"Utility"_s, u"Giochi"_s}));
+    QCOMPARE(editor.model.categories(), (QStringList{u"Utility"_s, u"Giochi"_s}));
     QCOMPARE(entries(control<QComboBox>(&editor.records, u"Combo1"_s)),
              (QStringList{u"Giochi"_s, u"Utility"_s, QString()}));
 
@@ -137,7 +134,7 @@ void TestRoundTrip::threeApplicationsWithCategoriesSurviveSaveAndOpen() {
         {u"Editor"_s, u"Editor: a description"_s, u"NO"_s, u"SETUP"_s, u"edit.exe"_s, u"tools\\"_s,
          u"LEGGIMI"_s, u"[ASS]tools\\edit.txt"_s, u"Utility"_s},
     };
-    QCOMPARE(editor.records.records(), expected);
+    QCOMPARE(editor.model.records(), expected);
 
     const QString path = project + u"config.ini"_s;
     const ConfigWriteResult written = writeConfig(editor.project(), u"NO"_s, path);
@@ -159,8 +156,7 @@ void TestRoundTrip::threeApplicationsWithCategoriesSurviveSaveAndOpen() {
 
     // Opened again in a fresh editor: the same names, choices and records.
     Editor reopened(project);
-    reopened.categories.setCategories(read.config->categoriesEnabled, read.config->categories);
-    reopened.records.setRecords(read.config->apps);
+    reopened.model.setContent(*read.config, u"NO"_s);
     QCOMPARE(entries(control<QListWidget>(&reopened.records, u"List2"_s)),
              (QStringList{u"Manual"_s, u"Tetris"_s, u"Editor"_s}));
     QCOMPARE(entries(control<QComboBox>(&reopened.records, u"Combo1"_s)),
@@ -168,19 +164,19 @@ void TestRoundTrip::threeApplicationsWithCategoriesSurviveSaveAndOpen() {
     control<QListWidget>(&reopened.records, u"List2"_s)->setCurrentRow(2);
     QCOMPARE(control<QComboBox>(&reopened.records, u"Combo1"_s)->currentText(), u"Utility"_s);
     QCOMPARE(text(&reopened.records, u"Text16"_s), u"[ASS]tools\\edit.txt"_s);
-    QCOMPARE(reopened.records.records(), expected);
+    QCOMPARE(reopened.model.records(), expected);
 }
 
 void TestRoundTrip::categoriesOffWriteNoCategoryLines() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     Editor editor(dir.path() + u"/"_s);
-    editor.categories.setCategories(true, {u"Giochi"_s});
+    setCategories(editor.model, true, {u"Giochi"_s});
     control<QCheckBox>(&editor.categories, u"Check1"_s)->click();
     click(&editor.records, u"Command5"_s);
     setText(&editor.records, u"Text9"_s, u"Solo"_s);
     click(&editor.records, u"Command7"_s);
-    QCOMPARE(editor.records.records().first().category, u"n/a"_s);
+    QCOMPARE(editor.model.records().first().category, u"n/a"_s);
 
     const QString path = dir.path() + u"/config.ini"_s;
     QVERIFY(writeConfig(editor.project(), u"NO"_s, path).ok);
@@ -197,10 +193,10 @@ void TestRoundTrip::removedCategoryStaysWithItsApplications() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     Editor editor(dir.path() + u"/"_s);
-    editor.categories.setCategories(true, {u"Giochi"_s, u"Utility"_s});
+    setCategories(editor.model, true, {u"Giochi"_s, u"Utility"_s});
     editor.addApplication(u"Tetris"_s, u"INSTALLA"_s, 0);
     click(&editor.records, u"Command7"_s);
-    QCOMPARE(editor.records.records().first().category, u"Giochi"_s);
+    QCOMPARE(editor.model.records().first().category, u"Giochi"_s);
 
     control<QListWidget>(&editor.categories, u"List1"_s)->setCurrentRow(0);
     click(&editor.categories, u"Command29"_s);
@@ -211,7 +207,7 @@ void TestRoundTrip::removedCategoryStaysWithItsApplications() {
     click(&editor.records, u"Command4"_s);
     setText(&editor.records, u"Text15"_s, u"LEGGIMI"_s);
     click(&editor.records, u"Command7"_s);
-    QCOMPARE(editor.records.records().first().category, u"Giochi"_s);
+    QCOMPARE(editor.model.records().first().category, u"Giochi"_s);
 
     const QString path = dir.path() + u"/config.ini"_s;
     QVERIFY(writeConfig(editor.project(), u"NO"_s, path).ok);
