@@ -3,10 +3,12 @@
 #include "aboutbox.h"
 #include "accessiblenames.h"
 #include "configpath.h"
+#include "configreader.h"
+#include "configvalues.h"
 #include "designertexts.h"
 #include "designerwindow.h"
 #include "editorstate.h"
-#include "facenames.h"
+#include "faceinteraction.h"
 #include "layoutserializer.h"
 #include "menuface.h"
 #include "modificatorwindow.h"
@@ -41,45 +43,78 @@ ModificatorWindow* LayoutDesigner::modificator() const {
     return m_modificator;
 }
 
+void LayoutDesigner::open(const ConfigFile& project, const QString& projectFolder) {
+    visit(&project, projectFolder);
+}
+
 void LayoutDesigner::open() {
     if (!m_state.hasProject()) {
         m_prompts.messageBox(m_texts.text(u"txtOpenOrCreate"), m_texts.text(u"txtAttention"),
                              Prompts::Buttons::Ok, Prompts::Icon::None, Prompts::Answer::Ok);
         return;
     }
+    // A file that cannot be read opens at the built-in placement.
+    std::optional<ConfigFile> project = isOpen() ? std::nullopt : readProject();
+    if (project && !configvalue::isUnset(m_state.layoutText))
+        project->layout = layoutLinesOf(m_state.layoutText);
+    visit(project ? &*project : nullptr, m_state.projectFolder);
+}
+
+void LayoutDesigner::visit(const ConfigFile* project, const QString& projectFolder) {
     if (isOpen()) {
         m_designer->raise();
         m_modificator->raise();
         return;
     }
-    // A file that cannot be read opens at the built-in placement.
-    create();
+    create(project, projectFolder);
     m_designer->show();
     if (m_editorWindow)
         m_editorWindow->hide();
+    // The object picked last is still the one the arrows act on: it is outlined.
     const std::optional<LayoutObjectId> picked = objectNamed(m_state.selectedObject);
+    m_designer->interaction()->select(picked);
     m_modificator->placeBesideDesigner(picked);
     m_modificator->show();
+}
+
+QString LayoutDesigner::completedLayout(const ConfigFile& project, const QString& projectFolder) {
+    // Neither window is shown.
+    create(&project, projectFolder);
+    const QString block = serialized();
+    destroyWindows();
+    return block;
 }
 
 void LayoutDesigner::captureLayout() {
     if (!m_state.hasProject() || isOpen())
         return;
-    m_state.layoutApply = true;
-    // Neither window is shown. A file that cannot be read leaves the layout
-    // that was kept, rather than replacing it with the built-in placement.
-    if (!create())
-        m_state.layoutApply = false;
-    finish();
+    // A file that cannot be read leaves the layout that was kept, rather than
+    // replacing it with the built-in placement.
+    if (const std::optional<ConfigFile> project = readProject())
+        m_state.layoutText = completedLayout(*project, m_state.projectFolder);
+    if (m_editorWindow)
+        m_editorWindow->show();
+    emit closed();
 }
 
-bool LayoutDesigner::create() {
+std::optional<ConfigFile> LayoutDesigner::readProject() const {
+    // The project path of the File panel; the folder's config.ini when none is kept.
+    const QString configPath = m_state.projectFile.isEmpty()
+                                   ? paths::resolve(u"config.ini"_s, m_state.projectFolder)
+                                   : m_state.projectFile;
+    return readConfig(configPath).config;
+}
+
+void LayoutDesigner::create(const ConfigFile* project, const QString& projectFolder) {
     m_designer = new DesignerWindow(m_state.frameHeight);
     m_modificator = new ModificatorWindow(m_state, m_texts, m_prompts, *m_designer);
-    nameFaceControls(*m_designer->face(), m_state.editorLanguage);
+    m_designer->nameControls(m_state.editorLanguage);
     accessibility::prepareWindow(m_designer);
 
     connect(m_designer, &DesignerWindow::picked, m_modificator, &ModificatorWindow::showPick);
+    connect(m_designer, &DesignerWindow::stepRequested, m_modificator, &ModificatorWindow::step);
+    m_designer->interaction()->setStepSource(
+        [modificator = m_modificator] { return modificator->moveStep(); });
     connect(m_designer, &DesignerWindow::aboutRequested, this, &LayoutDesigner::showAbout);
     connect(m_designer, &DesignerWindow::closeRequested, this, &LayoutDesigner::finish);
     connect(m_modificator, &ModificatorWindow::applyRequested, this, [this] {
@@ -94,13 +129,15 @@ bool LayoutDesigner::create() {
     connect(m_modificator, &ModificatorWindow::cancelRequested, this, discard);
     connect(m_modificator, &ModificatorWindow::closeRequested, this, discard);
 
-    // The project path of the File panel; the folder's config.ini when none is kept.
-    const QString configPath = m_state.projectFile.isEmpty()
-                                   ? paths::resolve(u"config.ini"_s, m_state.projectFolder)
-                                   : m_state.projectFile;
-    const bool read = m_designer->load(configPath, m_state.projectFolder);
+    m_designer->load(project, projectFolder);
     m_modificator->setBackgroundPath(m_designer->face()->backgroundPath());
-    return read;
+}
+
+QString LayoutDesigner::serialized() {
+    const LayoutBlock block = serializeLayout(*m_designer, m_modificator->backgroundPath());
+    if (!block.clampedTags.isEmpty())
+        reportClamped(block.clampedTags);
+    return block.text;
 }
 
 void LayoutDesigner::finish() {
@@ -108,15 +145,22 @@ void LayoutDesigner::finish() {
         return;
     m_finishing = true;
 
-    if (m_state.layoutApply) {
-        const LayoutBlock block = serializeLayout(*m_designer, m_modificator->backgroundPath());
-        m_state.layoutText = block.text;
-        if (!block.clampedTags.isEmpty())
-            reportClamped(block.clampedTags);
-    }
+    std::optional<QString> layout;
+    if (m_state.layoutApply)
+        layout = serialized();
     if (m_editorWindow)
         m_editorWindow->show();
+    destroyWindows();
+    m_state.layoutApply = false;
+    m_finishing = false;
+    if (layout) {
+        m_state.layoutText = *layout;
+        emit applied(*layout);
+    }
+    emit closed();
+}
 
+void LayoutDesigner::destroyWindows() {
     // Hidden rather than closed, so that no second close comes back here.
     m_modificator->disconnect(this);
     m_designer->disconnect(this);
@@ -126,9 +170,6 @@ void LayoutDesigner::finish() {
     m_designer->deleteLater();
     m_modificator = nullptr;
     m_designer = nullptr;
-    m_state.layoutApply = false;
-    m_finishing = false;
-    emit closed();
 }
 
 void LayoutDesigner::reportClamped(const QStringList& tags) {

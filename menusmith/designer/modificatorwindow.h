@@ -37,6 +37,10 @@ public:
     QString backgroundPath() const;
     void setBackgroundPath(const QString& path);
 
+    // The distance in pixels that a control moves by, from the grid field
+    // Text1; nothing while the field holds no number.
+    std::optional<double> moveStep() const;
+
     // The operations of the buttons.
     void step(GridAction action);
     void chooseBackColour();
@@ -61,7 +65,6 @@ private:
     void setCaptions();
     std::optional<QColor> askColour();
     void tell(const QString& text);
-    bool translated() const;
 
     EditorState& m_state;
     const UiTexts& m_texts;

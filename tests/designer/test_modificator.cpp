@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -110,6 +111,7 @@ private slots:
     void openingHidesTheEditorAndShowsBothWindows();
     void captionsFollowTheLanguage_data();
     void captionsFollowTheLanguage();
+    void englishModificatorShowsNoItalianCaption();
     void pickNamesTheObjectAndBringsTheModificatorBack_data();
     void pickNamesTheObjectAndBringsTheModificatorBack();
 
@@ -146,6 +148,7 @@ private slots:
     void modificatorOpensBesideTheDesigner();
 
 private:
+    void useLanguage(const QString& language);
     void openDesigner();
     DesignerWindow& designer() { return *m_designer->designerWindow(); }
     ModificatorWindow& modificator() { return *m_designer->modificator(); }
@@ -191,6 +194,13 @@ void TestModificator::cleanup() {
     m_script.reset(); // reports unused script lines
     m_texts.reset();
     m_dir.reset();
+}
+
+void TestModificator::useLanguage(const QString& language) {
+    m_state.editorLanguage = language;
+    m_texts = std::make_unique<UiTexts>(language);
+    m_designer =
+        std::make_unique<LayoutDesigner>(m_state, *m_texts, *m_prompts, m_desktop, m_editor.get());
 }
 
 void TestModificator::openDesigner() {
@@ -249,37 +259,59 @@ void TestModificator::openingHidesTheEditorAndShowsBothWindows() {
 
 void TestModificator::captionsFollowTheLanguage_data() {
     QTest::addColumn<QString>("language");
-    QTest::addColumn<QStringList>("captions"); // Command1, Command3, Command9, Command10, Command13
-    QTest::addColumn<QString>("sizeFrame");
-    QTest::addColumn<QString>("none");
-    QTest::newRow("IT") << u"IT"_s
-                        << QStringList{u"SU"_s, u"SX"_s, u"APPLICA"_s, u"CANCELLA"_s,
-                                       u"Impostazioni di default"_s}
-                        << u"Posizione  e Dimensioni"_s << u"nessuno"_s;
-    QTest::newRow("EN") << u"EN"_s
-                        << QStringList{u"UP"_s, u"SX"_s, u"OK"_s, u"CANCEL"_s,
-                                       u"Restore factory settings"_s}
-                        << u"Size and Position"_s << u"None"_s;
+    // Form3's title, Command1, Command3, Command9, Command10, Command13, Label2, Frame1, Text3.
+    QTest::addColumn<QStringList>("captions");
+    QTest::newRow("IT") << u"IT"_s << QStringList{u"Modificator"_s, u"SU"_s,
+                                                  u"SX"_s,          u"APPLICA"_s,
+                                                  u"CANCELLA"_s,    u"Impostazioni di default"_s,
+                                                  u"+ ALTO"_s,      u"Posizione  e Dimensioni"_s,
+                                                  u"nessuno"_s};
+    QTest::newRow("EN") << u"EN"_s << QStringList{u"Modificator"_s, u"UP"_s,
+                                                  u"LEFT"_s,        u"OK"_s,
+                                                  u"CANCEL"_s,      u"Restore factory settings"_s,
+                                                  u"TALLER"_s,      u"Size and Position"_s,
+                                                  u"None"_s};
 }
 
 void TestModificator::captionsFollowTheLanguage() {
     QFETCH(QString, language);
     QFETCH(QStringList, captions);
-    QFETCH(QString, sizeFrame);
-    QFETCH(QString, none);
-    m_state.editorLanguage = language;
-    m_texts = std::make_unique<UiTexts>(language);
-    m_designer =
-        std::make_unique<LayoutDesigner>(m_state, *m_texts, *m_prompts, m_desktop, m_editor.get());
+    useLanguage(language);
     openDesigner();
-    QStringList shown;
+    QStringList shown{modificator().windowTitle()};
     for (const char* name : {"Command1", "Command3", "Command9", "Command10", "Command13"})
         shown << modificator().findChild<QPushButton*>(QString::fromLatin1(name))->text();
+    shown << modificator().findChild<QLabel*>(u"Label2"_s)->text()
+          << modificator().findChild<QGroupBox*>(u"Frame1"_s)->title()
+          << modificator().findChild<QLineEdit*>(u"Text3"_s)->text();
     QCOMPARE(shown, captions);
-    QCOMPARE(modificator().findChild<QGroupBox*>(u"Frame1"_s)->title(), sizeFrame);
-    QCOMPARE(modificator().findChild<QLineEdit*>(u"Text3"_s)->text(), none);
-    // Labels without an English text keep the designed one.
-    QCOMPARE(modificator().findChild<QLabel*>(u"Label2"_s)->text(), u"+ ALTO"_s);
+}
+
+void TestModificator::englishModificatorShowsNoItalianCaption() {
+    const auto captionsIn = [this](const QString& language) {
+        useLanguage(language);
+        openDesigner();
+        QHash<QString, QString> captions;
+        for (const QLabel* label : modificator().findChildren<QLabel*>())
+            captions.insert(label->objectName(), label->text());
+        for (const QAbstractButton* button : modificator().findChildren<QAbstractButton*>())
+            captions.insert(button->objectName(), button->text());
+        for (const QGroupBox* frame : modificator().findChildren<QGroupBox*>())
+            captions.insert(frame->objectName(), frame->title());
+        click("Command10");
+        return captions;
+    };
+    const QHash<QString, QString> italian = captionsIn(u"IT"_s);
+    const QHash<QString, QString> english = captionsIn(u"EN"_s);
+    QCOMPARE(english.keys().size(), italian.keys().size());
+    QStringList same;
+    for (auto it = english.cbegin(); it != english.cend(); ++it) {
+        // The picker has a picture, the sizes a sign: the same in any language.
+        const bool word = it->contains(QRegularExpression(u"\\w"_s));
+        if (word && *it == italian.value(it.key()))
+            same << it.key() + u' ' + *it;
+    }
+    QCOMPARE(same, QStringList());
 }
 
 void TestModificator::pickNamesTheObjectAndBringsTheModificatorBack_data() {
@@ -299,10 +331,7 @@ void TestModificator::pickNamesTheObjectAndBringsTheModificatorBack() {
     QFETCH(Id, object);
     QFETCH(QString, selected);
     QFETCH(QString, shown);
-    m_state.editorLanguage = language;
-    m_texts = std::make_unique<UiTexts>(language);
-    m_designer =
-        std::make_unique<LayoutDesigner>(m_state, *m_texts, *m_prompts, m_desktop, m_editor.get());
+    useLanguage(language);
     openDesigner();
     modificator().hide();
     pick(object);
@@ -323,9 +352,12 @@ void TestModificator::closeBoxesAndCancelKeepTheLayoutText() {
     m_state.layoutText = u"[CO1T]5\r\n"_s; // an earlier design, not yet saved
     openDesigner();
     QSignalSpy closed(m_designer.get(), &LayoutDesigner::closed);
+    QSignalSpy applied(m_designer.get(), &LayoutDesigner::applied);
+    // The designer shows that design, not the file's.
+    QCOMPARE(face().controlGeometry(Id::InstallButton).top, 5.0);
     pick(Id::InstallButton);
     click("Command1");
-    QCOMPARE(face().controlGeometry(Id::InstallButton).top, 78.0);
+    QCOMPARE(face().controlGeometry(Id::InstallButton).top, -5.0);
 
     if (how == 0)
         designer().close();
@@ -336,6 +368,7 @@ void TestModificator::closeBoxesAndCancelKeepTheLayoutText() {
 
     QCOMPARE(m_state.layoutText, u"[CO1T]5\r\n"_s);
     QCOMPARE(closed.size(), 1);
+    QCOMPARE(applied.size(), 0);
     QVERIFY(!m_designer->isOpen());
     QVERIFY(!m_state.layoutApply);
     QVERIFY(m_editor->isVisible());
@@ -348,12 +381,15 @@ void TestModificator::closeBoxesAndCancelKeepTheLayoutText() {
 void TestModificator::applyReplacesTheLayoutText() {
     openDesigner();
     QSignalSpy closed(m_designer.get(), &LayoutDesigner::closed);
+    QSignalSpy applied(m_designer.get(), &LayoutDesigner::applied);
     pick(Id::InstallButton);
     click("Command1");
     const QString block = appliedBlock();
     QCOMPARE(layoutLineCount(block), 43);
     QCOMPARE(layoutValue(block, u"[CO1T]"_s), u"78"_s);
     QCOMPARE(closed.size(), 1);
+    QCOMPARE(applied.size(), 1);
+    QCOMPARE(applied.first().first().toString(), block);
     QVERIFY(!m_state.layoutApply);
     QVERIFY(!m_designer->isOpen());
     QVERIFY(m_editor->isVisible());

@@ -67,7 +67,8 @@ void TestDesignerWindow::cleanup() {
 std::unique_ptr<DesignerWindow> TestDesignerWindow::openOn(const QString& layoutLines) {
     writeProject(*m_dir, sampleConfig(), layoutLines.isEmpty() ? u"NO"_s : layoutLines);
     auto window = std::make_unique<DesignerWindow>(editorFrameHeight());
-    window->load(configPath(), projectFolderOf(*m_dir));
+    const ConfigReadResult read = readConfig(configPath());
+    window->load(read.config ? &*read.config : nullptr, projectFolderOf(*m_dir));
     return window;
 }
 
@@ -110,7 +111,9 @@ void TestDesignerWindow::namesTextsAndPicturesComeFromTheFile() {
     writeProject(*m_dir, config);
 
     DesignerWindow window(editorFrameHeight());
-    QVERIFY(window.load(configPath(), projectFolderOf(*m_dir)));
+    const ConfigReadResult read = readConfig(configPath());
+    QVERIFY(read.config);
+    window.load(&*read.config, projectFolderOf(*m_dir));
     const MenuFace& face = *window.face();
     QCOMPARE(face.appList()->count(), 3);
     QCOMPARE(face.appList()->item(0)->text(), u"First"_s);
@@ -192,7 +195,7 @@ void TestDesignerWindow::backgroundLineIsKeptAsWritten() {
 
 void TestDesignerWindow::unreadableFileShowsTheBuiltInPlacement() {
     DesignerWindow window(editorFrameHeight());
-    QVERIFY(!window.load(m_dir->filePath(u"gone/config.ini"_s), projectFolderOf(*m_dir)));
+    window.load(nullptr, projectFolderOf(*m_dir));
     QCOMPARE(window.face()->controlGeometry(Id::AppList), kDesignerPlacement.controls[5].geometry);
     QCOMPARE(window.face()->appList()->count(), 0);
     QVERIFY(!window.face()->textPanel()->isHidden());
@@ -304,7 +307,8 @@ void TestDesignerWindow::factoryLayoutSerialisesAsDocumented() {
     // A frame of 25 pixels, as on the usual desktop, on a screen of 15 twips a pixel.
     DesignerWindow window(25);
     QCOMPARE(window.twipsPerPixel(), 15.0);
-    window.load(configPath(), projectFolderOf(*m_dir));
+    const ConfigReadResult read = readConfig(configPath());
+    window.load(&*read.config, projectFolderOf(*m_dir));
     const QPoint pictureBefore = window.face()->appPicture()->pos();
 
     applyFactoryLayout(window);
