@@ -125,6 +125,9 @@ bool FaceInteraction::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonDblClick:
         return mousePressed(widget, mouse);
     case QEvent::MouseMove:
+        // Passing over, the controls and the outline see the mouse as usual.
+        if (!m_hold)
+            return false;
         mouseMoved(mouse);
         break;
     default:

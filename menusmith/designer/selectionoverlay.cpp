@@ -1,6 +1,7 @@
 #include "selectionoverlay.h"
 
 #include <QEvent>
+#include <QMouseEvent>
 #include <QPainter>
 
 namespace {
@@ -14,11 +15,32 @@ constexpr DragHandle kHandles[] = {
     DragHandle::BottomRight, DragHandle::Bottom, DragHandle::BottomLeft, DragHandle::Left,
 };
 
+Qt::CursorShape cursorFor(DragHandle handle) {
+    switch (handle) {
+    case DragHandle::TopLeft:
+    case DragHandle::BottomRight:
+        return Qt::SizeFDiagCursor;
+    case DragHandle::TopRight:
+    case DragHandle::BottomLeft:
+        return Qt::SizeBDiagCursor;
+    case DragHandle::Top:
+    case DragHandle::Bottom:
+        return Qt::SizeVerCursor;
+    case DragHandle::Left:
+    case DragHandle::Right:
+        return Qt::SizeHorCursor;
+    case DragHandle::Body:
+        break;
+    }
+    return Qt::SizeAllCursor;
+}
+
 } // namespace
 
 SelectionOverlay::SelectionOverlay(QWidget* face)
     : QWidget(face) {
     setObjectName(QStringLiteral("selectionOutline"));
+    setMouseTracking(true);
     face->installEventFilter(this);
     hide();
 }
@@ -129,6 +151,11 @@ bool SelectionOverlay::eventFilter(QObject* watched, QEvent* event) {
     if (placed && (watched == m_control || watched == parentWidget()))
         follow();
     return false;
+}
+
+void SelectionOverlay::mouseMoveEvent(QMouseEvent* event) {
+    if (const std::optional<DragHandle> handle = handleAt(event->position().toPoint()))
+        setCursor(cursorFor(*handle));
 }
 
 void SelectionOverlay::paintEvent(QPaintEvent*) {

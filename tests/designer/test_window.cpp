@@ -32,6 +32,7 @@ private slots:
     void namesTextsAndPicturesComeFromTheFile();
     void layoutLinesPlaceControlsAndTheWindowInTwips();
     void aCompleteBlockIsWrittenBackAsItWasRead();
+    void keptLayoutTextReadsAsItsLines();
     void badValuesAndRepeatedTagsFollowTheFileOrder();
     void backgroundLineIsKeptAsWritten();
     void unreadableFileShowsTheBuiltInPlacement();
@@ -170,6 +171,15 @@ void TestDesignerWindow::aCompleteBlockIsWrittenBackAsItWasRead() {
     block.chop(2); // the writer adds the last line end
     const auto again = openOn(block);
     QCOMPARE(serializeLayout(*again, again->face()->backgroundPath()).text, block + u"\r\n"_s);
+}
+
+void TestDesignerWindow::keptLayoutTextReadsAsItsLines() {
+    QVERIFY(layoutLinesOf(u"NO"_s).lines.isEmpty());
+    const auto window = openOn(u"[CO1T]12\r\n[BKGR]sfondo è.bmp"_s);
+    const QString block = serializeLayout(*window, window->face()->backgroundPath()).text;
+    const LayoutSettings lines = layoutLinesOf(block);
+    QCOMPARE(lines.lines.size(), 43);
+    QCOMPARE(lines.toText(), block);
 }
 
 void TestDesignerWindow::badValuesAndRepeatedTagsFollowTheFileOrder() {
