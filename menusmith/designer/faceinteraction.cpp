@@ -48,17 +48,20 @@ FaceInteraction::FaceInteraction(DesignerWindow& designer)
     MenuFace& face = *designer.face();
     m_overlay = new SelectionOverlay(&face);
 
-    // The list and the text panel take their mouse events in their viewports,
-    // their keys themselves.
-    for (QWidget* widget :
-         {static_cast<QWidget*>(&face), static_cast<QWidget*>(face.appPictureFrame()),
-          static_cast<QWidget*>(face.appPicture()), static_cast<QWidget*>(face.logoFrame()),
-          static_cast<QWidget*>(face.logo()), static_cast<QWidget*>(face.appList()),
-          face.appList()->viewport(), static_cast<QWidget*>(face.textPanel()),
-          face.textPanel()->viewport(), static_cast<QWidget*>(face.installButton()),
-          static_cast<QWidget*>(face.exploreButton()), static_cast<QWidget*>(face.extraButton()),
-          static_cast<QWidget*>(m_overlay), static_cast<QWidget*>(&designer)})
-        watch(widget);
+    // The seven controls, the pictures inside the frames, the viewports in
+    // which the list and the text panel take the mouse, the free area, the
+    // outline, and the window for the keys that reach no control.
+    QList<QWidget*> watched{&face,
+                            face.appPicture(),
+                            face.logo(),
+                            face.appList()->viewport(),
+                            face.textPanel()->viewport(),
+                            m_overlay,
+                            &designer};
+    for (int id = 0; id < kLayoutControlCount; ++id)
+        watched << face.control(LayoutObjectId(id));
+    for (QWidget* widget : watched)
+        widget->installEventFilter(this);
 
     // The mouse never presses a button here; the keyboard still does, and picks it.
     const std::pair<QPushButton*, LayoutObjectId> buttons[] = {
@@ -72,28 +75,23 @@ FaceInteraction::FaceInteraction(DesignerWindow& designer)
 
 FaceInteraction::~FaceInteraction() = default;
 
-void FaceInteraction::watch(QWidget* widget) {
-    widget->installEventFilter(this);
-}
-
 std::optional<LayoutObjectId> FaceInteraction::pickTarget(const QObject* watched) const {
+    // A picture belongs to its frame, a viewport to its list or panel.
     const MenuFace& face = *m_designer.face();
     if (watched == &face)
         return LayoutObjectId::Window;
-    if (watched == face.appPictureFrame() || watched == face.appPicture())
+    if (watched == face.appPicture())
         return LayoutObjectId::AppPicture;
-    if (watched == face.logoFrame() || watched == face.logo())
+    if (watched == face.logo())
         return LayoutObjectId::Logo;
-    if (watched == face.appList() || watched == face.appList()->viewport())
+    if (watched == face.appList()->viewport())
         return LayoutObjectId::AppList;
-    if (watched == face.textPanel() || watched == face.textPanel()->viewport())
+    if (watched == face.textPanel()->viewport())
         return LayoutObjectId::TextPanel;
-    if (watched == face.installButton())
-        return LayoutObjectId::InstallButton;
-    if (watched == face.exploreButton())
-        return LayoutObjectId::ExploreButton;
-    if (watched == face.extraButton())
-        return LayoutObjectId::ExtraButton;
+    for (int id = 0; id < kLayoutControlCount; ++id) {
+        if (watched == face.control(LayoutObjectId(id)))
+            return LayoutObjectId(id);
+    }
     return std::nullopt;
 }
 

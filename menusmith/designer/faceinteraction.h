@@ -59,7 +59,6 @@ private:
         bool dragging = false;
     };
 
-    void watch(QWidget* widget);
     std::optional<LayoutObjectId> pickTarget(const QObject* watched) const;
     bool mousePressed(QWidget* watched, const QMouseEvent& event);
     void mouseMoved(const QMouseEvent& event);

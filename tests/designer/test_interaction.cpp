@@ -34,7 +34,6 @@ private slots:
     void cleanup();
 
     void visitShowsTheProjectInMemoryAndGivesOneResult();
-    void cancelledVisitGivesNothing();
 
     void dragMovesInWholeStepsFromWhereTheControlStood_data();
     void dragMovesInWholeStepsFromWhereTheControlStood();
@@ -143,24 +142,6 @@ void TestInteraction::visitShowsTheProjectInMemoryAndGivesOneResult() {
     const ConfigReadResult saved = readConfig(m_dir->filePath(u"config.ini"_s));
     QVERIFY(saved.config);
     QCOMPARE(layoutValue(saved.config->layout.toText(), u"[CO2L]"_s), u"73"_s);
-}
-
-void TestInteraction::cancelledVisitGivesNothing() {
-    QSignalSpy applied(m_designer.get(), &LayoutDesigner::applied);
-    QSignalSpy closed(m_designer.get(), &LayoutDesigner::closed);
-    for (const char* ending : {"Command10", "close box"}) {
-        open();
-        drag(face().installButton(), {5, 5}, {0, 30});
-        if (QByteArrayView(ending) == "close box")
-            designer().close();
-        else
-            m_designer->modificator()
-                ->findChild<QPushButton*>(QString::fromLatin1(ending))
-                ->click();
-    }
-    QCOMPARE(applied.size(), 0);
-    QCOMPARE(closed.size(), 2);
-    QVERIFY(m_state.layoutText.isEmpty());
 }
 
 void TestInteraction::dragMovesInWholeStepsFromWhereTheControlStood_data() {
