@@ -78,11 +78,10 @@ void LayoutDesigner::visit(const ConfigFile* project, const QString& projectFold
 }
 
 QString LayoutDesigner::completedLayout(const ConfigFile& project, const QString& projectFolder) {
-    // Neither window is shown.
-    create(&project, projectFolder);
-    const QString block = serialized();
-    destroyWindows();
-    return block;
+    // A designer of its own, never shown, apart from any visit under way.
+    DesignerWindow designer(m_state.frameHeight);
+    designer.load(&project, projectFolder);
+    return checked(serializeLayout(designer, designer.face()->backgroundPath()));
 }
 
 void LayoutDesigner::captureLayout() {
@@ -133,8 +132,7 @@ void LayoutDesigner::create(const ConfigFile* project, const QString& projectFol
     m_modificator->setBackgroundPath(m_designer->face()->backgroundPath());
 }
 
-QString LayoutDesigner::serialized() {
-    const LayoutBlock block = serializeLayout(*m_designer, m_modificator->backgroundPath());
+QString LayoutDesigner::checked(const LayoutBlock& block) {
     if (!block.clampedTags.isEmpty())
         reportClamped(block.clampedTags);
     return block.text;
@@ -147,7 +145,7 @@ void LayoutDesigner::finish() {
 
     std::optional<QString> layout;
     if (m_state.layoutApply)
-        layout = serialized();
+        layout = checked(serializeLayout(*m_designer, m_modificator->backgroundPath()));
     if (m_editorWindow)
         m_editorWindow->show();
     destroyWindows();
@@ -173,8 +171,11 @@ void LayoutDesigner::destroyWindows() {
 }
 
 void LayoutDesigner::reportClamped(const QStringList& tags) {
-    // Once for the whole block, naming every line that was brought into range.
-    topmost::Pause pause(*m_modificator);
+    // Once for the whole block, naming every line that was brought into range;
+    // above the modificator, when there is one.
+    std::optional<topmost::Pause> pause;
+    if (m_modificator)
+        pause.emplace(*m_modificator);
     const QString text =
         designerNotes(m_state.editorLanguage).valuesClamped + u"\n"_s + tags.join(u", "_s);
     m_prompts.messageBox(text, m_texts.text(u"txtAttention"), Prompts::Buttons::Ok,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "configfile.h"
+#include "layoutblock.h"
 
 #include <QObject>
 #include <QPointer>
@@ -67,7 +68,8 @@ private:
     // The one ending of every visit: the layout when applying, the editor
     // window back, both windows gone, layoutApply cleared.
     void finish();
-    QString serialized();
+    // The block's text, after telling the author of any value brought into range.
+    QString checked(const LayoutBlock& block);
     void destroyWindows();
     std::optional<ConfigFile> readProject() const;
     void reportClamped(const QStringList& tags);
