@@ -34,6 +34,9 @@ public:
     // pictures of the project, then its layout lines. Without a project
     // (a file that could not be read) the built-in placement stays.
     void load(const ConfigFile* project, const QString& pictureFolder);
+    // The folder load was given: the project's, to which the window's
+    // background picture is stored relative.
+    const QString& projectFolder() const { return m_pictureFolder; }
 
     // Names the face's controls for a screen reader in language, and
     // captions its three buttons with those names, so that the author sees

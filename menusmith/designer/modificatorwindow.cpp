@@ -299,7 +299,7 @@ void ModificatorWindow::chooseBackground() {
     topmost::Pause pause(*this);
     DialogResults results;
     if (!showOpenDialog(m_prompts, results, backgroundDialogTitle(), backgroundFilters(),
-                        m_state.projectFolder))
+                        m_designer.projectFolder()))
         return;
     if (pictures::loadPixmap(results.dialogPath).isNull()) {
         m_prompts.messageBox(designerNotes(m_state.editorLanguage).pictureNotLoaded,
@@ -307,7 +307,7 @@ void ModificatorWindow::chooseBackground() {
                              Prompts::Icon::Exclamation, Prompts::Answer::Ok);
         return;
     }
-    ProjectImport import(m_state.projectFolder, m_texts, m_prompts);
+    ProjectImport import(m_designer.projectFolder(), m_texts, m_prompts);
     const QString stored = import.storedPathOf(results.dialogPath, ImportKind::Picture);
     m_background->setText(stored);
     m_designer.face()->applyLayoutLine({LayoutObjectId::Background, LayoutProperty::Picture},

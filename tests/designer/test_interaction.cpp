@@ -34,6 +34,7 @@ private slots:
     void cleanup();
 
     void visitShowsTheProjectInMemoryAndGivesOneResult();
+    void backgroundIsStoredRelativeToTheVisitsFolder();
 
     void dragMovesInWholeStepsFromWhereTheControlStood_data();
     void dragMovesInWholeStepsFromWhereTheControlStood();
@@ -60,7 +61,7 @@ private:
     QWidget* mouseTarget(Id object);
 
     std::unique_ptr<QTemporaryDir> m_dir;
-    ScriptedPrompts m_prompts;
+    std::unique_ptr<ScriptedPrompts> m_prompts;
     RecordingDesktop m_desktop;
     EditorState m_state;
     std::unique_ptr<UiTexts> m_texts;
@@ -72,13 +73,14 @@ private:
 void TestInteraction::init() {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
+    m_prompts = std::make_unique<ScriptedPrompts>();
     m_state = EditorState();
     m_state.frameHeight = editorFrameHeight();
     m_texts = std::make_unique<UiTexts>(u"IT");
     m_editor = std::make_unique<QWidget>();
     m_editor->show();
     m_designer =
-        std::make_unique<LayoutDesigner>(m_state, *m_texts, m_prompts, m_desktop, m_editor.get());
+        std::make_unique<LayoutDesigner>(m_state, *m_texts, *m_prompts, m_desktop, m_editor.get());
     m_project = sampleConfig();
 }
 
@@ -86,6 +88,7 @@ void TestInteraction::cleanup() {
     m_designer.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     m_editor.reset();
+    m_prompts.reset(); // reports unused script lines
     m_dir.reset();
 }
 
@@ -124,7 +127,6 @@ QWidget* TestInteraction::mouseTarget(Id object) {
 void TestInteraction::visitShowsTheProjectInMemoryAndGivesOneResult() {
     m_project.apps.removeLast();
     m_project.layout.lines = {{{Id::ExploreButton, LayoutProperty::Left}, u"33"_s}};
-    m_state.layoutText = u"[CO1T]5\r\n"_s; // the editor's, not this visit's
     QSignalSpy applied(m_designer.get(), &LayoutDesigner::applied);
     open();
     QCOMPARE(face().appList()->count(), 2);
@@ -142,6 +144,16 @@ void TestInteraction::visitShowsTheProjectInMemoryAndGivesOneResult() {
     const ConfigReadResult saved = readConfig(m_dir->filePath(u"config.ini"_s));
     QVERIFY(saved.config);
     QCOMPARE(layoutValue(saved.config->layout.toText(), u"[CO2L]"_s), u"73"_s);
+}
+
+void TestInteraction::backgroundIsStoredRelativeToTheVisitsFolder() {
+    const QString picture = writePicture(m_dir->filePath(u"sub/back.bmp"_s), {8, 8}, Qt::red);
+    open();
+    m_prompts->expectOpenFile(picture);
+    m_designer->modificator()->findChild<QPushButton*>(u"Command15"_s)->click();
+    QCOMPARE(m_prompts->asked().last().file.initialFolder, projectFolderOf(*m_dir));
+    QCOMPARE(m_designer->modificator()->backgroundPath(), u"sub\\back.bmp"_s);
+    QCOMPARE(face().picture(FacePicture::Background).size(), QSize(8, 8));
 }
 
 void TestInteraction::dragMovesInWholeStepsFromWhereTheControlStood_data() {
@@ -182,7 +194,7 @@ void TestInteraction::dragMovesInWholeStepsFromWhereTheControlStood() {
     // The drag picked what it moved, as a click does.
     QCOMPARE(m_state.selectedObject, layoutObject(object).objectName);
     QCOMPARE(designer().interaction()->selected(), object);
-    QVERIFY(m_prompts.asked().isEmpty());
+    QVERIFY(m_prompts->asked().isEmpty());
 }
 
 void TestInteraction::handlesResizeByWholeSteps_data() {
@@ -218,6 +230,7 @@ void TestInteraction::handlesResizeByWholeSteps() {
 }
 
 void TestInteraction::windowDragsByTheGridInTwips() {
+    QSignalSpy applied(m_designer.get(), &LayoutDesigner::applied);
     open();
     const WindowTwips before = designer().windowTwips();
     const qreal ratio = designer().twipsPerPixel();
@@ -232,7 +245,8 @@ void TestInteraction::windowDragsByTheGridInTwips() {
     drag(&overlay(), overlay().handleRect(Handle::Right).center(), {qRound(310 / ratio), 0});
     QCOMPARE(designer().windowTwips().width, before.width + 300);
     m_designer->modificator()->findChild<QPushButton*>(u"Command9"_s)->click();
-    QCOMPARE(layoutValue(m_state.layoutText, u"[FO1W]"_s),
+    QCOMPARE(applied.size(), 1);
+    QCOMPARE(layoutValue(applied.first().first().toString(), u"[FO1W]"_s),
              QString::number(qRound(before.width / ratio + 300 / ratio)));
 }
 
@@ -275,7 +289,7 @@ void TestInteraction::arrowKeysStepThePickedObject() {
     open();
     // Nothing picked: the keys are the list's, and no hint comes up.
     QTest::keyClick(face().appList(), Qt::Key(key), modifiers);
-    QVERIFY(m_prompts.asked().isEmpty());
+    QVERIFY(m_prompts->asked().isEmpty());
 
     QTest::mouseClick(face().extraButton(), Qt::LeftButton);
     // Wherever the keyboard is in the designer.
