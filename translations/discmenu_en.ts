@@ -1207,6 +1207,98 @@
         <source></source>
         <translation>The chosen file is not a picture: the background stays as it was.</translation>
     </message>
+    <message id="modificator.Form3">
+        <source></source>
+        <translation>Modificator</translation>
+    </message>
+    <message id="modificator.Frame1">
+        <source></source>
+        <translation>Size and Position</translation>
+    </message>
+    <message id="modificator.Label1">
+        <source></source>
+        <translation>Grid points:</translation>
+    </message>
+    <message id="modificator.Label6">
+        <source></source>
+        <translation>Grid Size</translation>
+    </message>
+    <message id="modificator.Label4">
+        <source></source>
+        <translation>POSITION</translation>
+    </message>
+    <message id="modificator.Command1">
+        <source></source>
+        <translation>UP</translation>
+    </message>
+    <message id="modificator.Command2">
+        <source></source>
+        <translation>DOWN</translation>
+    </message>
+    <message id="modificator.Command3">
+        <source></source>
+        <translation>LEFT</translation>
+    </message>
+    <message id="modificator.Command4">
+        <source></source>
+        <translation>RIGHT</translation>
+    </message>
+    <message id="modificator.Label2">
+        <source></source>
+        <translation>TALLER</translation>
+    </message>
+    <message id="modificator.Command5">
+        <source></source>
+        <translation>+</translation>
+    </message>
+    <message id="modificator.Label5">
+        <source></source>
+        <translation>SHORTER</translation>
+    </message>
+    <message id="modificator.Command6">
+        <source></source>
+        <translation>-</translation>
+    </message>
+    <message id="modificator.Label3">
+        <source></source>
+        <translation>&lt; Width &gt;</translation>
+    </message>
+    <message id="modificator.Command7">
+        <source></source>
+        <translation>-</translation>
+    </message>
+    <message id="modificator.Command8">
+        <source></source>
+        <translation>+</translation>
+    </message>
+    <message id="modificator.Label8">
+        <source></source>
+        <translation>Object Selected</translation>
+    </message>
+    <message id="modificator.Text3">
+        <source></source>
+        <translation>None</translation>
+    </message>
+    <message id="modificator.Frame2">
+        <source></source>
+        <translation>Background + Colors</translation>
+    </message>
+    <message id="modificator.Command11">
+        <source></source>
+        <translation>Back color</translation>
+    </message>
+    <message id="modificator.Command12">
+        <source></source>
+        <translation>Font color</translation>
+    </message>
+    <message id="modificator.Label7">
+        <source></source>
+        <translation>Background image</translation>
+    </message>
+    <message id="modificator.Command9">
+        <source></source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>Form1</name>

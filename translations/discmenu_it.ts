@@ -1207,6 +1207,98 @@
         <source></source>
         <translation>Il file scelto non è un&apos;immagine: lo sfondo resta quello di prima.</translation>
     </message>
+    <message id="modificator.Form3">
+        <source></source>
+        <translation>Modificator</translation>
+    </message>
+    <message id="modificator.Frame1">
+        <source></source>
+        <translation>Posizione  e Dimensioni</translation>
+    </message>
+    <message id="modificator.Label1">
+        <source></source>
+        <translation>Griglia Punti:</translation>
+    </message>
+    <message id="modificator.Label6">
+        <source></source>
+        <translation>Punti Griglia</translation>
+    </message>
+    <message id="modificator.Label4">
+        <source></source>
+        <translation>POSIZIONE</translation>
+    </message>
+    <message id="modificator.Command1">
+        <source></source>
+        <translation>SU</translation>
+    </message>
+    <message id="modificator.Command2">
+        <source></source>
+        <translation>GIU</translation>
+    </message>
+    <message id="modificator.Command3">
+        <source></source>
+        <translation>SX</translation>
+    </message>
+    <message id="modificator.Command4">
+        <source></source>
+        <translation>DX</translation>
+    </message>
+    <message id="modificator.Label2">
+        <source></source>
+        <translation>+ ALTO</translation>
+    </message>
+    <message id="modificator.Command5">
+        <source></source>
+        <translation>+</translation>
+    </message>
+    <message id="modificator.Label5">
+        <source></source>
+        <translation>+ CORTO</translation>
+    </message>
+    <message id="modificator.Command6">
+        <source></source>
+        <translation>-</translation>
+    </message>
+    <message id="modificator.Label3">
+        <source></source>
+        <translation>&lt; Larghezza &gt;</translation>
+    </message>
+    <message id="modificator.Command7">
+        <source></source>
+        <translation>-</translation>
+    </message>
+    <message id="modificator.Command8">
+        <source></source>
+        <translation>+</translation>
+    </message>
+    <message id="modificator.Label8">
+        <source></source>
+        <translation>Oggetto selezionato:</translation>
+    </message>
+    <message id="modificator.Text3">
+        <source></source>
+        <translation>nessuno</translation>
+    </message>
+    <message id="modificator.Frame2">
+        <source></source>
+        <translation>Background + Colore</translation>
+    </message>
+    <message id="modificator.Command11">
+        <source></source>
+        <translation>colore sfondo</translation>
+    </message>
+    <message id="modificator.Command12">
+        <source></source>
+        <translation>colore carattere</translation>
+    </message>
+    <message id="modificator.Label7">
+        <source></source>
+        <translation>Immagine di Background</translation>
+    </message>
+    <message id="modificator.Command9">
+        <source></source>
+        <translation>APPLICA</translation>
+    </message>
 </context>
 <context>
     <name>Form1</name>

@@ -57,6 +57,39 @@ QList<Prompts::FileFilter> backgroundFilters() {
     };
 }
 
+QList<ModificatorCaption> modificatorCaptions(QStringView editorLanguage) {
+    static constexpr std::pair<const char*, const char*> kIds[] = {
+        {"Form3", QT_TRID_NOOP("modificator.Form3")},
+        {"Frame1", QT_TRID_NOOP("modificator.Frame1")},
+        {"Label1", QT_TRID_NOOP("modificator.Label1")},
+        {"Label6", QT_TRID_NOOP("modificator.Label6")},
+        {"Label4", QT_TRID_NOOP("modificator.Label4")},
+        {"Command1", QT_TRID_NOOP("modificator.Command1")},
+        {"Command2", QT_TRID_NOOP("modificator.Command2")},
+        {"Command3", QT_TRID_NOOP("modificator.Command3")},
+        {"Command4", QT_TRID_NOOP("modificator.Command4")},
+        {"Label2", QT_TRID_NOOP("modificator.Label2")},
+        {"Command5", QT_TRID_NOOP("modificator.Command5")},
+        {"Label5", QT_TRID_NOOP("modificator.Label5")},
+        {"Command6", QT_TRID_NOOP("modificator.Command6")},
+        {"Label3", QT_TRID_NOOP("modificator.Label3")},
+        {"Command7", QT_TRID_NOOP("modificator.Command7")},
+        {"Command8", QT_TRID_NOOP("modificator.Command8")},
+        {"Label8", QT_TRID_NOOP("modificator.Label8")},
+        {"Text3", QT_TRID_NOOP("modificator.Text3")},
+        {"Frame2", QT_TRID_NOOP("modificator.Frame2")},
+        {"Command11", QT_TRID_NOOP("modificator.Command11")},
+        {"Command12", QT_TRID_NOOP("modificator.Command12")},
+        {"Label7", QT_TRID_NOOP("modificator.Label7")},
+        {"Command9", QT_TRID_NOOP("modificator.Command9")},
+    };
+    const TextCatalog& catalog = TextCatalog::forLanguage(editorLanguage);
+    QList<ModificatorCaption> captions;
+    for (const auto& [control, id] : kIds)
+        captions.append({QString::fromLatin1(control), catalog.text(id)});
+    return captions;
+}
+
 const DesignerNotes& designerNotes(QStringView editorLanguage) {
     // One set per language, kept: callers hold on to it.
     static QMutex mutex;

@@ -21,6 +21,17 @@ std::optional<LayoutObjectId> objectNamed(QStringView objectName);
 QString backgroundDialogTitle();
 QList<Prompts::FileFilter> backgroundFilters();
 
+// One caption of the modificator: the control (or the window itself, Form3)
+// and its text in the editor's language.
+struct ModificatorCaption {
+    QString control;
+    QString text;
+};
+// Every caption the modificator sets itself, and the selected-object field's
+// text before the first pick; the cancel and factory buttons take theirs
+// from the editor's table.
+QList<ModificatorCaption> modificatorCaptions(QStringView editorLanguage);
+
 // The designer's own notes, for the cases the shared table has no text for.
 struct DesignerNotes {
     QString gridNotANumber;   // the grid field holds no number

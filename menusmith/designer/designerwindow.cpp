@@ -1,10 +1,12 @@
 #include "designerwindow.h"
 
 #include "configpath.h"
-#include "configreader.h"
 #include "configvalues.h"
 #include "designerplacement.h"
+#include "faceinteraction.h"
+#include "facenames.h"
 #include "layoutnumbers.h"
+#include "picturebutton.h"
 #include "pictureloader.h"
 #include "twips.h"
 
@@ -17,7 +19,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -35,12 +36,6 @@ int toWholePixels(double twipsValue, qreal twipsPerPixel) {
     const double pixels = layoutnumber::roundHalfEven(twipsValue / twipsPerPixel);
     return int(
         std::clamp(pixels, double(layoutnumber::kGeometryMin), double(layoutnumber::kGeometryMax)));
-}
-
-bool isMouseClickPart(const QEvent* event) {
-    const QEvent::Type type = event->type();
-    return type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
-           type == QEvent::MouseButtonDblClick;
 }
 
 } // namespace
@@ -84,98 +79,41 @@ DesignerWindow::DesignerWindow(int frameHeight, QWidget* parent)
     setWindowTwips({left * m_twipsPerPixel, top * m_twipsPerPixel, outerWidth * m_twipsPerPixel,
                     outerHeight * m_twipsPerPixel});
 
-    watchForPicks();
+    m_interaction = new FaceInteraction(*this);
+    connect(m_interaction, &FaceInteraction::picked, this, &DesignerWindow::picked);
+    connect(m_interaction, &FaceInteraction::stepRequested, this, &DesignerWindow::stepRequested);
+    // The logo follows every change of its own size or of its frame's.
+    m_face->logoFrame()->installEventFilter(this);
+    m_face->logo()->installEventFilter(this);
 }
 
 DesignerWindow::~DesignerWindow() = default;
 
-void DesignerWindow::watchForPicks() {
-    const std::pair<QPushButton*, LayoutObjectId> buttons[] = {
-        {m_face->installButton(), LayoutObjectId::InstallButton},
-        {m_face->exploreButton(), LayoutObjectId::ExploreButton},
-        {m_face->extraButton(), LayoutObjectId::ExtraButton},
-    };
-    for (const auto& [button, id] : buttons)
-        connect(button, &QPushButton::clicked, this, [this, id] { emit picked(id); });
-
-    // The list and the text panel take their mouse events in their viewports.
-    const QList<QWidget*> watched{m_face,
-                                  m_face->appPictureFrame(),
-                                  m_face->appPicture(),
-                                  m_face->logoFrame(),
-                                  m_face->logo(),
-                                  m_face->appList(),
-                                  m_face->appList()->viewport(),
-                                  m_face->textPanel(),
-                                  m_face->textPanel()->viewport()};
-    for (QWidget* widget : watched)
-        widget->installEventFilter(this);
-}
-
-std::optional<LayoutObjectId> DesignerWindow::pickTarget(QObject* watched) const {
-    if (watched == m_face)
-        return LayoutObjectId::Window;
-    if (watched == m_face->appPictureFrame() || watched == m_face->appPicture())
-        return LayoutObjectId::AppPicture;
-    if (watched == m_face->logoFrame() || watched == m_face->logo())
-        return LayoutObjectId::Logo;
-    if (watched == m_face->appList() || watched == m_face->appList()->viewport())
-        return LayoutObjectId::AppList;
-    if (watched == m_face->textPanel() || watched == m_face->textPanel()->viewport())
-        return LayoutObjectId::TextPanel;
-    return std::nullopt;
-}
-
 bool DesignerWindow::eventFilter(QObject* watched, QEvent* event) {
-    // The logo follows every change of its own size or of its frame's.
     if (event->type() == QEvent::Resize &&
-        (watched == m_face->logoFrame() || watched == m_face->logo())) {
+        (watched == m_face->logoFrame() || watched == m_face->logo()))
         m_face->centreLogo();
-        return false;
-    }
-    if (!isMouseClickPart(event))
-        return false;
-    const std::optional<LayoutObjectId> target = pickTarget(watched);
-    if (!target)
-        return false;
+    return false;
+}
 
-    switch (*target) {
-    case LayoutObjectId::AppList:
-        // The list picks as soon as the button goes down, also on its empty part.
-        if (event->type() == QEvent::MouseButtonPress)
-            emit picked(*target);
-        return false;
-    case LayoutObjectId::TextPanel:
-        if (event->type() == QEvent::MouseButtonRelease)
-            emit picked(*target);
-        return false;
-    default: {
-        // The pictures, their frames and the free area: taken here, so that a
-        // click on a picture does not also reach its frame or the window.
-        if (event->type() == QEvent::MouseButtonRelease) {
-            const auto* mouse = static_cast<QMouseEvent*>(event);
-            const auto* widget = static_cast<QWidget*>(watched);
-            if (widget->rect().contains(mouse->position().toPoint()))
-                emit picked(*target);
-        }
-        return true;
-    }
+void DesignerWindow::nameControls(QStringView language) {
+    nameFaceControls(*m_face, language);
+    for (QPushButton* button :
+         {m_face->installButton(), m_face->exploreButton(), m_face->extraButton()}) {
+        if (auto* named = qobject_cast<PictureButton*>(button))
+            button->setText(named->roleName());
     }
 }
 
-bool DesignerWindow::load(const QString& configPath, const QString& pictureFolder) {
+void DesignerWindow::load(const ConfigFile* project, const QString& pictureFolder) {
     m_pictureFolder = pictureFolder;
     m_face->setPictureFolder(pictureFolder);
     loadFixedPictures();
-
-    const ConfigReadResult read = readConfig(configPath);
-    if (read.config)
-        apply(*read.config);
-
+    if (project)
+        apply(*project);
     // Again, since the layout lines may have resized the frames.
     loadFixedPictures();
     m_face->textPanel()->show();
-    return read.config.has_value();
 }
 
 void DesignerWindow::loadFixedPictures() {

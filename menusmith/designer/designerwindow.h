@@ -1,17 +1,19 @@
 #pragma once
 
 #include "configfile.h"
+#include "gridstep.h"
 #include "menuface.h"
 #include "windowtwips.h"
 
 #include <QMainWindow>
 
+class FaceInteraction;
 class QLineEdit;
 class QScrollArea;
 
-// The layout designer: a working copy of the menu window, filled from
-// the saved config.ini and laid out by its layout lines, on which the author
-// picks the object that the modificator then changes.
+// The layout designer: a working copy of the menu window, filled from the
+// project and laid out by its layout lines, on which the author picks the
+// object that the modificator then changes, or drags it into place.
 class DesignerWindow : public QMainWindow {
     Q_OBJECT
 
@@ -22,17 +24,24 @@ public:
     ~DesignerWindow() override;
 
     MenuFace* face() const { return m_face; }
+    // The mouse and keys on the face: picks, drags, handles, arrows.
+    FaceInteraction* interaction() const { return m_interaction; }
     QLineEdit* aboutField() const { return m_aboutField; } // Text2, hidden
     int frameHeight() const { return m_frameHeight; }
     qreal twipsPerPixel() const { return m_twipsPerPixel; }
 
-    // Shows the project as the file on disk has it: pictures from
-    // pictureFolder, the names, texts and pictures of the file, then its
-    // layout lines. False when the file could not be read; the built-in
-    // placement then stays.
-    bool load(const QString& configPath, const QString& pictureFolder);
-    // The part of load that follows the reading of the file.
-    void apply(const ConfigFile& config);
+    // Shows project: the pictures of pictureFolder, the names, texts and
+    // pictures of the project, then its layout lines. Without a project
+    // (a file that could not be read) the built-in placement stays.
+    void load(const ConfigFile* project, const QString& pictureFolder);
+    // The folder load was given: the project's, to which the window's
+    // background picture is stored relative.
+    const QString& projectFolder() const { return m_pictureFolder; }
+
+    // Names the face's controls for a screen reader in language, and
+    // captions its three buttons with those names, so that the author sees
+    // which button is which whatever its picture.
+    void nameControls(QStringView language);
 
     // The window's place and outer size as last set, or as the user has left
     // it by dragging the window.
@@ -42,8 +51,10 @@ public:
     bool setWindowTwips(const WindowTwips& window);
 
 signals:
-    // A click on one of the objects; Window for the free area.
+    // A click on one of the objects, or a drag starting on it; Window for the free area.
     void picked(LayoutObjectId object);
+    // An arrow key on the picked object: the modificator's arrow of that name.
+    void stepRequested(GridAction action);
     void aboutRequested();
     // The close box, or close() called by anyone: the owner runs the closing
     // sequence.
@@ -57,6 +68,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void apply(const ConfigFile& project);
     void loadFixedPictures();
     void loadPictureUnlessUnset(FacePicture which, const QString& storedPath);
     void applyWindowLine(LayoutProperty property, double value);
@@ -65,11 +77,10 @@ private:
     // The face at the window's designed size, whatever part the screen shows.
     QSize designedFaceSize(const WindowTwips& window) const;
     void placeAgainIfTheFrameChanged();
-    void watchForPicks();
-    std::optional<LayoutObjectId> pickTarget(QObject* watched) const;
 
     QScrollArea* m_scroller = nullptr;
     MenuFace* m_face = nullptr;
+    FaceInteraction* m_interaction = nullptr;
     QLineEdit* m_aboutField = nullptr;
     int m_frameHeight = 0;
     qreal m_twipsPerPixel = 15;

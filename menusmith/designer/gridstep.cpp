@@ -2,6 +2,7 @@
 
 #include "layoutnumbers.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -59,7 +60,7 @@ std::optional<FaceGeometry> steppedControl(LayoutObjectId id, FaceGeometry g, Gr
 }
 
 std::optional<WindowTwips> steppedWindow(WindowTwips w, GridAction action, double step) {
-    const double twipsStep = 20 * step;
+    const double twipsStep = windowStepFor(step);
     switch (action) {
     case GridAction::Up:
         w.top -= twipsStep;
@@ -89,4 +90,57 @@ std::optional<WindowTwips> steppedWindow(WindowTwips w, GridAction action, doubl
     if (w.width < 0 || w.height < 0)
         return std::nullopt;
     return w;
+}
+
+double wholeSteps(double distance, double step) {
+    const double size = std::abs(step);
+    if (!std::isfinite(distance) || !std::isfinite(size) || size == 0)
+        return 0;
+    return std::round(distance / size);
+}
+
+FaceGeometry draggedGeometry(const FaceGeometry& start, DragHandle handle, double stepsX,
+                             double stepsY, double step) {
+    const double size = std::abs(step);
+    if (!std::isfinite(size) || size == 0)
+        return start;
+    FaceGeometry g = start;
+    if (handle == DragHandle::Body) {
+        g.left += stepsX * size;
+        g.top += stepsY * size;
+        return g;
+    }
+    // How far an edge may come in before its size would go below zero.
+    const double widthSteps = std::floor(start.width / size);
+    const double heightSteps = std::floor(start.height / size);
+    const auto holds = [handle](std::initializer_list<DragHandle> handles) {
+        return std::find(handles.begin(), handles.end(), handle) != handles.end();
+    };
+    if (holds({DragHandle::TopLeft, DragHandle::Left, DragHandle::BottomLeft})) {
+        const double steps = std::min(stepsX, widthSteps);
+        g.left += steps * size;
+        g.width -= steps * size;
+    }
+    if (holds({DragHandle::TopRight, DragHandle::Right, DragHandle::BottomRight}))
+        g.width += std::max(stepsX, -widthSteps) * size;
+    if (holds({DragHandle::TopLeft, DragHandle::Top, DragHandle::TopRight})) {
+        const double steps = std::min(stepsY, heightSteps);
+        g.top += steps * size;
+        g.height -= steps * size;
+    }
+    if (holds({DragHandle::BottomLeft, DragHandle::Bottom, DragHandle::BottomRight}))
+        g.height += std::max(stepsY, -heightSteps) * size;
+    return g;
+}
+
+bool placeControl(MenuFace& face, LayoutObjectId id, const FaceGeometry& geometry) {
+    const FaceGeometry before = face.controlGeometry(id);
+    if (!face.setControlGeometry(id, geometry))
+        return false;
+    const bool resized = before.width != geometry.width || before.height != geometry.height;
+    if (resized && id == LayoutObjectId::AppPicture)
+        face.centreAppPicture();
+    if (resized && id == LayoutObjectId::Logo)
+        face.centreLogo();
+    return true;
 }

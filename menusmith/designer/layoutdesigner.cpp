@@ -2,10 +2,11 @@
 
 #include "aboutbox.h"
 #include "accessiblenames.h"
+#include "configvalues.h"
 #include "designertexts.h"
 #include "designerwindow.h"
 #include "editorstate.h"
-#include "facenames.h"
+#include "faceinteraction.h"
 #include "layoutserializer.h"
 #include "menuface.h"
 #include "modificatorwindow.h"
@@ -42,45 +43,66 @@ ModificatorWindow* LayoutDesigner::modificator() const {
     return m_modificator;
 }
 
+void LayoutDesigner::open(const ConfigFile& project, const QString& projectFolder) {
+    visit(&project, projectFolder);
+}
+
 void LayoutDesigner::open() {
     if (!m_project.hasFile()) {
         m_prompts.messageBox(m_texts.text(u"txtOpenOrCreate"), m_texts.text(u"txtAttention"),
                              Prompts::Buttons::Ok, Prompts::Icon::None, Prompts::Answer::Ok);
         return;
     }
+    // The project as the editor holds it now, laid out by the layout it keeps.
+    ConfigFile project = m_project.content();
+    if (!configvalue::isUnset(m_project.layoutText()))
+        project.layout = layoutLinesOf(m_project.layoutText());
+    visit(&project, m_project.folder());
+}
+
+void LayoutDesigner::visit(const ConfigFile* project, const QString& projectFolder) {
     if (isOpen()) {
         m_designer->raise();
         m_modificator->raise();
         return;
     }
-    // A file that cannot be read opens at the built-in placement.
-    create();
+    create(project, projectFolder);
     m_designer->show();
     if (m_editorWindow)
         m_editorWindow->hide();
+    // The object picked last is still the one the arrows act on: it is outlined.
     const std::optional<LayoutObjectId> picked = objectNamed(m_state.selectedObject);
+    m_designer->interaction()->select(picked);
     m_modificator->placeBesideDesigner(picked);
     m_modificator->show();
+}
+
+QString LayoutDesigner::completedLayout(const ConfigFile& project, const QString& projectFolder) {
+    // A designer of its own, never shown, apart from any visit under way.
+    DesignerWindow designer(m_state.frameHeight);
+    designer.load(&project, projectFolder);
+    return checked(serializeLayout(designer, designer.face()->backgroundPath()));
 }
 
 void LayoutDesigner::captureLayout() {
     if (!m_project.hasFile() || isOpen())
         return;
-    m_state.layoutApply = true;
-    // Neither window is shown. A file that cannot be read leaves the layout
-    // that was kept, rather than replacing it with the built-in placement.
-    if (!create())
-        m_state.layoutApply = false;
-    finish();
+    m_project.setLayoutText(completedLayout(m_project.content(), m_project.folder()));
+    if (m_editorWindow)
+        m_editorWindow->show();
+    emit closed();
 }
 
-bool LayoutDesigner::create() {
+void LayoutDesigner::create(const ConfigFile* project, const QString& projectFolder) {
     m_designer = new DesignerWindow(m_state.frameHeight);
-    m_modificator = new ModificatorWindow(m_state, m_project, m_texts, m_prompts, *m_designer);
-    nameFaceControls(*m_designer->face(), m_state.editorLanguage);
+    m_modificator = new ModificatorWindow(m_state, m_texts, m_prompts, *m_designer);
+    m_designer->nameControls(m_state.editorLanguage);
     accessibility::prepareWindow(m_designer);
 
     connect(m_designer, &DesignerWindow::picked, m_modificator, &ModificatorWindow::showPick);
+    connect(m_designer, &DesignerWindow::stepRequested, m_modificator, &ModificatorWindow::step);
+    m_designer->interaction()->setStepSource(
+        [modificator = m_modificator] { return modificator->moveStep(); });
     connect(m_designer, &DesignerWindow::aboutRequested, this, &LayoutDesigner::showAbout);
     connect(m_designer, &DesignerWindow::closeRequested, this, &LayoutDesigner::finish);
     connect(m_modificator, &ModificatorWindow::applyRequested, this, [this] {
@@ -95,9 +117,14 @@ bool LayoutDesigner::create() {
     connect(m_modificator, &ModificatorWindow::cancelRequested, this, discard);
     connect(m_modificator, &ModificatorWindow::closeRequested, this, discard);
 
-    const bool read = m_designer->load(m_project.file(), m_project.folder());
+    m_designer->load(project, projectFolder);
     m_modificator->setBackgroundPath(m_designer->face()->backgroundPath());
-    return read;
+}
+
+QString LayoutDesigner::checked(const LayoutBlock& block) {
+    if (!block.clampedTags.isEmpty())
+        reportClamped(block.clampedTags);
+    return block.text;
 }
 
 void LayoutDesigner::finish() {
@@ -105,15 +132,22 @@ void LayoutDesigner::finish() {
         return;
     m_finishing = true;
 
-    if (m_state.layoutApply) {
-        const LayoutBlock block = serializeLayout(*m_designer, m_modificator->backgroundPath());
-        m_project.setLayoutText(block.text);
-        if (!block.clampedTags.isEmpty())
-            reportClamped(block.clampedTags);
-    }
+    std::optional<QString> layout;
+    if (m_state.layoutApply)
+        layout = checked(serializeLayout(*m_designer, m_modificator->backgroundPath()));
     if (m_editorWindow)
         m_editorWindow->show();
+    destroyWindows();
+    m_state.layoutApply = false;
+    m_finishing = false;
+    if (layout) {
+        m_project.setLayoutText(*layout);
+        emit applied(*layout);
+    }
+    emit closed();
+}
 
+void LayoutDesigner::destroyWindows() {
     // Hidden rather than closed, so that no second close comes back here.
     m_modificator->disconnect(this);
     m_designer->disconnect(this);
@@ -123,14 +157,14 @@ void LayoutDesigner::finish() {
     m_designer->deleteLater();
     m_modificator = nullptr;
     m_designer = nullptr;
-    m_state.layoutApply = false;
-    m_finishing = false;
-    emit closed();
 }
 
 void LayoutDesigner::reportClamped(const QStringList& tags) {
-    // Once for the whole block, naming every line that was brought into range.
-    topmost::Pause pause(*m_modificator);
+    // Once for the whole block, naming every line that was brought into range;
+    // above the modificator, when there is one.
+    std::optional<topmost::Pause> pause;
+    if (m_modificator)
+        pause.emplace(*m_modificator);
     const QString text =
         designerNotes(m_state.editorLanguage).valuesClamped + u"\n"_s + tags.join(u", "_s);
     m_prompts.messageBox(text, m_texts.text(u"txtAttention"), Prompts::Buttons::Ok,

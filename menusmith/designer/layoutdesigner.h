@@ -1,7 +1,12 @@
 #pragma once
 
+#include "configfile.h"
+#include "layoutblock.h"
+
 #include <QObject>
 #include <QPointer>
+
+#include <optional>
 
 class Desktop;
 class DesignerWindow;
@@ -11,9 +16,9 @@ class Prompts;
 class UiTexts;
 struct EditorState;
 
-// What the editor's main window sees of the layout designer: opening it for
-// the author, the silent pass that captures a freshly opened file's layout,
-// and the end of a design, which gives the project its new layout lines.
+// What the editor's main window sees of the layout designer: a visit of the
+// author to the designer, which ends in one new layout or in nothing, and the
+// silent pass that completes a freshly opened file's layout.
 class LayoutDesigner : public QObject {
     Q_OBJECT
 
@@ -22,14 +27,25 @@ public:
                    Desktop& desktop, QWidget* editorWindow);
     ~LayoutDesigner() override;
 
-    // The designer and the modificator show the project's config.ini as it
-    // is on disk, and the editor window steps aside until the design ends.
-    // Without a project the author is told to open or create one first.
+    // A visit: the designer and the modificator show project as the editor
+    // holds it now, unsaved changes included: its names, texts and pictures,
+    // laid out by project.layout, with pictures found in projectFolder. The
+    // editor window steps aside until the visit ends. Applying emits
+    // applied() once; cancelling or closing emits nothing.
+    void open(const ConfigFile& project, const QString& projectFolder);
+
+    // A visit to the project as the editor holds it now, laid out by the
+    // layout lines it keeps. Without a project the author is told to open or
+    // create one first.
     void open();
 
-    // Reads the project's config.ini through the designer, without showing
-    // anything, and gives the project its layout, completed by the
-    // designer's built-in placement.
+    // The layout of project, completed by the designer's built-in placement
+    // for every line it lacks: a block of 43 lines, worked out without
+    // showing anything.
+    QString completedLayout(const ConfigFile& project, const QString& projectFolder);
+
+    // Gives the project its layout completed by the built-in placement, as a
+    // freshly opened file needs it.
     void captureLayout();
 
     // Out of line: the windows are only declared here.
@@ -38,15 +54,24 @@ public:
     ModificatorWindow* modificator() const;
 
 signals:
-    // The design has ended and the editor window is back.
+    // The author applied the visit: the whole new layout block, as the next
+    // save writes it. Also given to the project.
+    void applied(const QString& layoutText);
+    // The visit has ended, applied or not, and the editor window is back.
     void closed();
 
 private:
-    // Makes both windows and loads the designer; false when the file did not read.
-    bool create();
-    // The one ending of every design: the layout when applying, the editor
+    // Makes both windows and loads the designer with project, or with nothing
+    // but the built-in placement.
+    void create(const ConfigFile* project, const QString& projectFolder);
+    // Shows both windows on project, or brings them forward when shown.
+    void visit(const ConfigFile* project, const QString& projectFolder);
+    // The one ending of every visit: the layout when applying, the editor
     // window back, both windows gone, layoutApply cleared.
     void finish();
+    // The block's text, after telling the author of any value brought into range.
+    QString checked(const LayoutBlock& block);
+    void destroyWindows();
     void reportClamped(const QStringList& tags);
     void showAbout();
 

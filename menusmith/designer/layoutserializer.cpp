@@ -1,6 +1,8 @@
 #include "layoutserializer.h"
 
+#include "configvalues.h"
 #include "designerwindow.h"
+#include "linetokenizer.h"
 
 LayoutValues layoutValuesOf(const DesignerWindow& designer, const QString& backgroundPath) {
     LayoutValues values = designer.face()->layout().values();
@@ -20,4 +22,19 @@ LayoutValues layoutValuesOf(const DesignerWindow& designer, const QString& backg
 
 LayoutBlock serializeLayout(const DesignerWindow& designer, const QString& backgroundPath) {
     return formatLayoutBlock(layoutValuesOf(designer, backgroundPath));
+}
+
+LayoutSettings layoutLinesOf(const QString& layoutText) {
+    LayoutSettings settings;
+    if (configvalue::isUnset(layoutText))
+        return settings;
+    // The text is already decoded; any code page that holds it reads it back.
+    const QByteArray bytes = layoutText.toUtf8();
+    LineTokenizer lines(bytes, CodePage::Utf8);
+    ConfigToken token;
+    while (lines.next(token)) {
+        if (token.tag.isLayout)
+            settings.lines.append({token.tag.layout, token.value});
+    }
+    return settings;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "layoutblock.h"
+#include "layoutsettings.h"
 
 class DesignerWindow;
 
@@ -12,3 +13,7 @@ LayoutValues layoutValuesOf(const DesignerWindow& designer, const QString& backg
 
 // The 43 layout lines of the designer's state, ready to be kept as layoutText.
 LayoutBlock serializeLayout(const DesignerWindow& designer, const QString& backgroundPath);
+
+// The lines of a layout block kept as layoutText, as a reader of the file
+// would find them; none for "NO", which holds no layout yet.
+LayoutSettings layoutLinesOf(const QString& layoutText);

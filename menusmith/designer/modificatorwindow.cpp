@@ -9,7 +9,6 @@
 #include "fitscrollarea.h"
 #include "modificatorplacement.h"
 #include "pictureloader.h"
-#include "project.h"
 #include "projectimport.h"
 #include "prompts.h"
 #include "topmost.h"
@@ -37,24 +36,16 @@ constexpr int kGridStart = 200;
 constexpr int kGridLargeChange = 100;
 constexpr int kCustomColourCount = 16;
 
-bool isResize(GridAction action) {
-    return action == GridAction::Taller || action == GridAction::Shorter ||
-           action == GridAction::Narrower || action == GridAction::Wider;
-}
-
 } // namespace
 
-ModificatorWindow::ModificatorWindow(EditorState& state, const Project& project,
-                                     const UiTexts& texts, Prompts& prompts,
+ModificatorWindow::ModificatorWindow(EditorState& state, const UiTexts& texts, Prompts& prompts,
                                      DesignerWindow& designer, QWidget* parent)
     : QWidget(parent, Qt::Window)
     , m_state(state)
-    , m_project(project)
     , m_texts(texts)
     , m_prompts(prompts)
     , m_designer(designer) {
     setObjectName(u"Form3"_s);
-    setWindowTitle(u"Modificator"_s);
     buildControls();
     setCaptions();
     topmost::setTopmost(*this, true);
@@ -70,18 +61,14 @@ ModificatorWindow::ModificatorWindow(EditorState& state, const Project& project,
 
 ModificatorWindow::~ModificatorWindow() = default;
 
-bool ModificatorWindow::translated() const {
-    return m_state.editorLanguage != u"IT";
-}
-
 void ModificatorWindow::buildControls() {
     const auto button = [this](const char* name, QWidget* parent) {
         auto* b = new QPushButton(parent);
         b->setObjectName(QString::fromLatin1(name));
         return b;
     };
-    const auto label = [](const char* name, const QString& caption, QWidget* parent) {
-        auto* l = new QLabel(caption, parent);
+    const auto label = [](const char* name, QWidget* parent) {
+        auto* l = new QLabel(parent);
         l->setObjectName(QString::fromLatin1(name));
         return l;
     };
@@ -89,8 +76,8 @@ void ModificatorWindow::buildControls() {
     auto* sizeFrame = new QGroupBox(this);
     sizeFrame->setObjectName(u"Frame1"_s);
     auto* sizeGrid = new QGridLayout(sizeFrame);
-    sizeGrid->addWidget(label("Label1", u"Griglia Punti:"_s, sizeFrame), 0, 0, 1, 3);
-    sizeGrid->addWidget(label("Label6", u"Punti Griglia"_s, sizeFrame), 1, 0);
+    sizeGrid->addWidget(label("Label1", sizeFrame), 0, 0, 1, 3);
+    sizeGrid->addWidget(label("Label6", sizeFrame), 1, 0);
     m_grid = new QLineEdit(sizeFrame);
     m_grid->setObjectName(u"Text1"_s);
     sizeGrid->addWidget(m_grid, 1, 1);
@@ -100,7 +87,7 @@ void ModificatorWindow::buildControls() {
     connect(m_gridScroll, &QScrollBar::valueChanged, this,
             [this](int value) { m_grid->setText(QString::number(value)); });
 
-    sizeGrid->addWidget(label("Label4", u"POSIZIONE"_s, sizeFrame), 2, 0, 1, 3);
+    sizeGrid->addWidget(label("Label4", sizeFrame), 2, 0, 1, 3);
     // The four moves as a cross, the sizes below them.
     struct Arrow {
         const char* name;
@@ -119,9 +106,9 @@ void ModificatorWindow::buildControls() {
         sizeGrid->addWidget(b, arrow.row, arrow.column);
         connect(b, &QPushButton::clicked, this, [this, action = arrow.action] { step(action); });
     }
-    sizeGrid->addWidget(label("Label2", u"+ ALTO"_s, sizeFrame), 6, 0);
-    sizeGrid->addWidget(label("Label5", u"+ CORTO"_s, sizeFrame), 7, 0);
-    sizeGrid->addWidget(label("Label3", u"< Larghezza >"_s, sizeFrame), 8, 0);
+    sizeGrid->addWidget(label("Label2", sizeFrame), 6, 0);
+    sizeGrid->addWidget(label("Label5", sizeFrame), 7, 0);
+    sizeGrid->addWidget(label("Label3", sizeFrame), 8, 0);
 
     auto* colourFrame = new QGroupBox(this);
     colourFrame->setObjectName(u"Frame2"_s);
@@ -130,7 +117,7 @@ void ModificatorWindow::buildControls() {
     QPushButton* textColour = button("Command12", colourFrame);
     colourGrid->addWidget(backColour, 0, 0);
     colourGrid->addWidget(textColour, 0, 1);
-    colourGrid->addWidget(label("Label7", u"Immagine di Background"_s, colourFrame), 1, 0, 1, 2);
+    colourGrid->addWidget(label("Label7", colourFrame), 1, 0, 1, 2);
     m_background = new QLineEdit(colourFrame);
     m_background->setObjectName(u"Text2"_s);
     colourGrid->addWidget(m_background, 2, 0);
@@ -157,7 +144,7 @@ void ModificatorWindow::buildControls() {
     auto* contents = new QWidget;
     auto* grid = new QGridLayout(contents);
     grid->addWidget(sizeFrame, 0, 0, 1, 2);
-    grid->addWidget(label("Label8", u"Oggetto selezionato:"_s, this), 1, 0);
+    grid->addWidget(label("Label8", this), 1, 0);
     grid->addWidget(m_selected, 1, 1);
     grid->addWidget(colourFrame, 2, 0, 1, 2);
     grid->addWidget(factory, 3, 0, 1, 2);
@@ -183,39 +170,23 @@ void ModificatorWindow::buildControls() {
 }
 
 void ModificatorWindow::setCaptions() {
-    // The designed captions are Italian; another language replaces those that
-    // have a text in it.
-    const auto set = [this](const char* name, const QString& italian, QStringView key) {
-        QWidget* control = findChild<QWidget*>(QString::fromLatin1(name));
-        const QString other = key.isEmpty() || !translated() ? QString() : m_texts.text(key);
-        const QString& caption = other.isEmpty() ? italian : other;
+    for (const ModificatorCaption& caption : modificatorCaptions(m_state.editorLanguage)) {
+        if (caption.control == objectName()) {
+            setWindowTitle(caption.text);
+            continue;
+        }
+        QWidget* control = findChild<QWidget*>(caption.control);
         if (auto* b = qobject_cast<QPushButton*>(control))
-            b->setText(caption);
+            b->setText(caption.text);
         else if (auto* l = qobject_cast<QLabel*>(control))
-            l->setText(caption);
+            l->setText(caption.text);
         else if (auto* g = qobject_cast<QGroupBox*>(control))
-            g->setTitle(caption);
-    };
-    set("Command1", u"SU"_s, u"txtUp");
-    set("Command2", u"GIU"_s, u"txtDown");
-    set("Command3", u"SX"_s, {});
-    set("Command4", u"DX"_s, {});
-    set("Command5", u"+"_s, {});
-    set("Command6", u"-"_s, {});
-    set("Command7", u"-"_s, {});
-    set("Command8", u"+"_s, {});
-    set("Frame1", u"Posizione  e Dimensioni"_s, u"txtSizePosition");
-    set("Label6", u"Punti Griglia"_s, u"txtGridSize");
-    set("Label8", u"Oggetto selezionato:"_s, u"txtObjectSelected");
-    set("Frame2", u"Background + Colore"_s, u"txtBackgroundColors");
-    set("Command11", u"colore sfondo"_s, u"txtBackColor");
-    set("Command12", u"colore carattere"_s, u"txtFontColor");
-    set("Label7", u"Immagine di Background"_s, u"txtBackgroundImage");
-    set("Command9", u"APPLICA"_s, u"txtOk");
-    set("Command10", u"CANCELLA"_s, u"txtCancelCaps");
-    // Set in both languages.
+            g->setTitle(caption.text);
+        else if (auto* e = qobject_cast<QLineEdit*>(control))
+            e->setText(caption.text);
+    }
+    findChild<QPushButton*>(u"Command10"_s)->setText(m_texts.text(u"txtCancelCaps"));
     findChild<QPushButton*>(u"Command13"_s)->setText(m_texts.text(u"txtRestoreTitle"));
-    m_selected->setText(translated() ? m_texts.text(u"txtNone") : u"nessuno"_s);
 }
 
 void ModificatorWindow::showPick(LayoutObjectId object) {
@@ -265,13 +236,19 @@ void ModificatorWindow::tell(const QString& text) {
                          Prompts::Icon::None, Prompts::Answer::Ok);
 }
 
-void ModificatorWindow::step(GridAction action) {
+std::optional<double> ModificatorWindow::moveStep() const {
     const std::optional<double> gridSize = parseGridSize(m_grid->text());
-    if (!gridSize) {
+    if (!gridSize)
+        return std::nullopt;
+    return moveStepFor(*gridSize);
+}
+
+void ModificatorWindow::step(GridAction action) {
+    const std::optional<double> distance = moveStep();
+    if (!distance) {
         tell(designerNotes(m_state.editorLanguage).gridNotANumber);
         return;
     }
-    const double moveStep = moveStepFor(*gridSize);
     const std::optional<LayoutObjectId> object = objectNamed(m_state.selectedObject);
     if (!object) {
         tell(m_texts.text(u"txtDesignerHint"));
@@ -279,18 +256,14 @@ void ModificatorWindow::step(GridAction action) {
     }
 
     if (*object == LayoutObjectId::Window) {
-        if (const auto window = steppedWindow(m_designer.windowTwips(), action, moveStep))
+        if (const auto window = steppedWindow(m_designer.windowTwips(), action, *distance))
             m_designer.setWindowTwips(*window);
         return;
     }
     MenuFace& face = *m_designer.face();
     if (const auto geometry =
-            steppedControl(*object, face.controlGeometry(*object), action, moveStep))
-        face.setControlGeometry(*object, *geometry);
-    if (isResize(action) && *object == LayoutObjectId::AppPicture)
-        face.centreAppPicture();
-    if (isResize(action) && *object == LayoutObjectId::Logo)
-        face.centreLogo();
+            steppedControl(*object, face.controlGeometry(*object), action, *distance))
+        placeControl(face, *object, *geometry);
 }
 
 std::optional<QColor> ModificatorWindow::askColour() {
@@ -326,7 +299,7 @@ void ModificatorWindow::chooseBackground() {
     topmost::Pause pause(*this);
     DialogResults results;
     if (!showOpenDialog(m_prompts, results, backgroundDialogTitle(), backgroundFilters(),
-                        m_project.folder()))
+                        m_designer.projectFolder()))
         return;
     if (pictures::loadPixmap(results.dialogPath).isNull()) {
         m_prompts.messageBox(designerNotes(m_state.editorLanguage).pictureNotLoaded,
@@ -334,7 +307,7 @@ void ModificatorWindow::chooseBackground() {
                              Prompts::Icon::Exclamation, Prompts::Answer::Ok);
         return;
     }
-    ProjectImport import(m_project.folder(), m_texts, m_prompts);
+    ProjectImport import(m_designer.projectFolder(), m_texts, m_prompts);
     const QString stored = import.storedPathOf(results.dialogPath, ImportKind::Picture);
     m_background->setText(stored);
     m_designer.face()->applyLayoutLine({LayoutObjectId::Background, LayoutProperty::Picture},

@@ -9,7 +9,6 @@
 
 struct EditorState;
 class DesignerWindow;
-class Project;
 class Prompts;
 class QGroupBox;
 class QLabel;
@@ -25,9 +24,9 @@ class ModificatorWindow : public QWidget {
     Q_OBJECT
 
 public:
-    // project gives the folder that the background picker starts in.
-    ModificatorWindow(EditorState& state, const Project& project, const UiTexts& texts,
-                      Prompts& prompts, DesignerWindow& designer, QWidget* parent = nullptr);
+    // The background picker starts in the folder of the designer's visit.
+    ModificatorWindow(EditorState& state, const UiTexts& texts, Prompts& prompts,
+                      DesignerWindow& designer, QWidget* parent = nullptr);
     ~ModificatorWindow() override;
 
     // A pick in the designer: remembers it, names it, and comes forward.
@@ -38,6 +37,10 @@ public:
     // Text2: the background path, relative to the project folder.
     QString backgroundPath() const;
     void setBackgroundPath(const QString& path);
+
+    // The distance in pixels that a control moves by, from the grid field
+    // Text1; nothing while the field holds no number.
+    std::optional<double> moveStep() const;
 
     // The operations of the buttons.
     void step(GridAction action);
@@ -63,10 +66,8 @@ private:
     void setCaptions();
     std::optional<QColor> askColour();
     void tell(const QString& text);
-    bool translated() const;
 
     EditorState& m_state;
-    const Project& m_project;
     const UiTexts& m_texts;
     Prompts& m_prompts;
     DesignerWindow& m_designer;

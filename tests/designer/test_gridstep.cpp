@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+#include <cmath>
+
 using namespace Qt::StringLiterals;
 using Id = LayoutObjectId;
 
@@ -19,6 +21,8 @@ private slots:
     void textPanelNeedsRoomForTwoSteps();
     void negativeAndZeroGrids();
     void windowMovesAndSizesByTheGridInTwips();
+    void dragCountsWholeStepsToTheNearest_data();
+    void dragCountsWholeStepsToTheNearest();
 };
 
 void TestGridStep::gridTextMustBeANumber_data() {
@@ -132,6 +136,31 @@ void TestGridStep::windowMovesAndSizesByTheGridInTwips() {
     QVERIFY(!steppedWindow({0, 0, 100, 100}, GridAction::Shorter, 10));
     QVERIFY(!steppedWindow({0, 0, 100, 100}, GridAction::Narrower, 10));
     QCOMPARE(steppedWindow({0, 0, 200, 200}, GridAction::Shorter, 10)->height, 0.0);
+}
+
+void TestGridStep::dragCountsWholeStepsToTheNearest_data() {
+    QTest::addColumn<double>("distance");
+    QTest::addColumn<double>("step");
+    QTest::addColumn<double>("steps");
+    QTest::newRow("below half a step") << 11.0 << 8.0 << 1.0;
+    QTest::newRow("above half a step") << 13.0 << 8.0 << 2.0;
+    QTest::newRow("back") << -13.0 << 8.0 << -2.0;
+    QTest::newRow("negative grid: the mouse's way") << 20.0 << -10.0 << 2.0;
+    QTest::newRow("half-pixel step") << 6.0 << 2.5 << 2.0;
+    QTest::newRow("zero grid") << 40.0 << 0.0 << 0.0;
+    QTest::newRow("no number") << 40.0 << qQNaN() << 0.0;
+}
+
+void TestGridStep::dragCountsWholeStepsToTheNearest() {
+    QFETCH(double, distance);
+    QFETCH(double, step);
+    QFETCH(double, steps);
+    QCOMPARE(wholeSteps(distance, step), steps);
+    // Counted from where the object stood, not from the grid's lines.
+    const FaceGeometry start{37, 41, 57, 57};
+    const FaceGeometry moved = draggedGeometry(start, DragHandle::Body, steps, 0, step);
+    QCOMPARE(moved.left, steps == 0 ? 37.0 : 37 + steps * std::abs(step));
+    QCOMPARE(moved.top, 41.0);
 }
 
 QTEST_GUILESS_MAIN(TestGridStep)

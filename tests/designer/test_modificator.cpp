@@ -6,6 +6,7 @@
 #include "modificatorplacement.h"
 #include "modificatorwindow.h"
 #include "project.h"
+#include "projectfile.h"
 #include "recordingdesktop.h"
 #include "scriptedprompts.h"
 #include "topmost.h"
@@ -19,6 +20,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -111,6 +113,7 @@ private slots:
     void openingHidesTheEditorAndShowsBothWindows();
     void captionsFollowTheLanguage_data();
     void captionsFollowTheLanguage();
+    void englishModificatorShowsNoItalianCaption();
     void pickNamesTheObjectAndBringsTheModificatorBack_data();
     void pickNamesTheObjectAndBringsTheModificatorBack();
 
@@ -119,7 +122,7 @@ private slots:
     void applyReplacesTheLayoutText();
     void fileWithoutLayoutLinesGivesTheFullBlock();
     void openPassCapturesTheLayoutWithoutShowingAnything();
-    void openPassKeepsTheLayoutWhenTheFileIsGone();
+    void openPassNeedsNoFile();
     void selectionSurvivesReopening();
     void projectFileOfTheFilePanelIsRead();
     void aboutOpensTheEditorsAboutBox();
@@ -147,6 +150,9 @@ private slots:
     void modificatorOpensBesideTheDesigner();
 
 private:
+    void useLanguage(const QString& language);
+    // Opens the file of the temporary folder as the editor does.
+    void openFile(const QString& name = QStringLiteral("config.ini"));
     void openDesigner();
     DesignerWindow& designer() { return *m_designer->designerWindow(); }
     ModificatorWindow& modificator() { return *m_designer->modificator(); }
@@ -176,7 +182,7 @@ void TestModificator::init() {
     m_state = EditorState();
     m_state.frameHeight = editorFrameHeight();
     m_project = std::make_unique<Project>();
-    m_project->setFile(m_dir->filePath(u"config.ini"_s));
+    openFile();
     m_texts = std::make_unique<UiTexts>(u"IT");
     m_editor = std::make_unique<QWidget>();
     m_editor->setObjectName(u"Form2"_s);
@@ -194,6 +200,21 @@ void TestModificator::cleanup() {
     m_script.reset(); // reports unused script lines
     m_texts.reset();
     m_dir.reset();
+}
+
+void TestModificator::useLanguage(const QString& language) {
+    m_state.editorLanguage = language;
+    m_texts = std::make_unique<UiTexts>(language);
+    m_designer = std::make_unique<LayoutDesigner>(*m_project, m_state, *m_texts, *m_prompts,
+                                                  m_desktop, m_editor.get());
+}
+
+void TestModificator::openFile(const QString& name) {
+    const QString path = m_dir->filePath(name);
+    FileProblem problem;
+    const std::optional<OpenedProject> opened = readProject(path, &problem);
+    QVERIFY(opened);
+    m_project->open(path, *opened);
 }
 
 void TestModificator::openDesigner() {
@@ -252,37 +273,59 @@ void TestModificator::openingHidesTheEditorAndShowsBothWindows() {
 
 void TestModificator::captionsFollowTheLanguage_data() {
     QTest::addColumn<QString>("language");
-    QTest::addColumn<QStringList>("captions"); // Command1, Command3, Command9, Command10, Command13
-    QTest::addColumn<QString>("sizeFrame");
-    QTest::addColumn<QString>("none");
-    QTest::newRow("IT") << u"IT"_s
-                        << QStringList{u"SU"_s, u"SX"_s, u"APPLICA"_s, u"CANCELLA"_s,
-                                       u"Impostazioni di default"_s}
-                        << u"Posizione  e Dimensioni"_s << u"nessuno"_s;
-    QTest::newRow("EN") << u"EN"_s
-                        << QStringList{u"UP"_s, u"SX"_s, u"OK"_s, u"CANCEL"_s,
-                                       u"Restore factory settings"_s}
-                        << u"Size and Position"_s << u"None"_s;
+    // Form3's title, Command1, Command3, Command9, Command10, Command13, Label2, Frame1, Text3.
+    QTest::addColumn<QStringList>("captions");
+    QTest::newRow("IT") << u"IT"_s << QStringList{u"Modificator"_s, u"SU"_s,
+                                                  u"SX"_s,          u"APPLICA"_s,
+                                                  u"CANCELLA"_s,    u"Impostazioni di default"_s,
+                                                  u"+ ALTO"_s,      u"Posizione  e Dimensioni"_s,
+                                                  u"nessuno"_s};
+    QTest::newRow("EN") << u"EN"_s << QStringList{u"Modificator"_s, u"UP"_s,
+                                                  u"LEFT"_s,        u"OK"_s,
+                                                  u"CANCEL"_s,      u"Restore factory settings"_s,
+                                                  u"TALLER"_s,      u"Size and Position"_s,
+                                                  u"None"_s};
 }
 
 void TestModificator::captionsFollowTheLanguage() {
     QFETCH(QString, language);
     QFETCH(QStringList, captions);
-    QFETCH(QString, sizeFrame);
-    QFETCH(QString, none);
-    m_state.editorLanguage = language;
-    m_texts = std::make_unique<UiTexts>(language);
-    m_designer = std::make_unique<LayoutDesigner>(*m_project, m_state, *m_texts, *m_prompts,
-                                                  m_desktop, m_editor.get());
+    useLanguage(language);
     openDesigner();
-    QStringList shown;
+    QStringList shown{modificator().windowTitle()};
     for (const char* name : {"Command1", "Command3", "Command9", "Command10", "Command13"})
         shown << modificator().findChild<QPushButton*>(QString::fromLatin1(name))->text();
+    shown << modificator().findChild<QLabel*>(u"Label2"_s)->text()
+          << modificator().findChild<QGroupBox*>(u"Frame1"_s)->title()
+          << modificator().findChild<QLineEdit*>(u"Text3"_s)->text();
     QCOMPARE(shown, captions);
-    QCOMPARE(modificator().findChild<QGroupBox*>(u"Frame1"_s)->title(), sizeFrame);
-    QCOMPARE(modificator().findChild<QLineEdit*>(u"Text3"_s)->text(), none);
-    // Labels without an English text keep the designed one.
-    QCOMPARE(modificator().findChild<QLabel*>(u"Label2"_s)->text(), u"+ ALTO"_s);
+}
+
+void TestModificator::englishModificatorShowsNoItalianCaption() {
+    const auto captionsIn = [this](const QString& language) {
+        useLanguage(language);
+        openDesigner();
+        QHash<QString, QString> captions;
+        for (const QLabel* label : modificator().findChildren<QLabel*>())
+            captions.insert(label->objectName(), label->text());
+        for (const QAbstractButton* button : modificator().findChildren<QAbstractButton*>())
+            captions.insert(button->objectName(), button->text());
+        for (const QGroupBox* frame : modificator().findChildren<QGroupBox*>())
+            captions.insert(frame->objectName(), frame->title());
+        click("Command10");
+        return captions;
+    };
+    const QHash<QString, QString> italian = captionsIn(u"IT"_s);
+    const QHash<QString, QString> english = captionsIn(u"EN"_s);
+    QCOMPARE(english.keys().size(), italian.keys().size());
+    QStringList same;
+    for (auto it = english.cbegin(); it != english.cend(); ++it) {
+        // The picker has a picture, the sizes a sign: the same in any language.
+        const bool word = it->contains(QRegularExpression(u"\\w"_s));
+        if (word && *it == italian.value(it.key()))
+            same << it.key() + u' ' + *it;
+    }
+    QCOMPARE(same, QStringList());
 }
 
 void TestModificator::pickNamesTheObjectAndBringsTheModificatorBack_data() {
@@ -302,10 +345,7 @@ void TestModificator::pickNamesTheObjectAndBringsTheModificatorBack() {
     QFETCH(Id, object);
     QFETCH(QString, selected);
     QFETCH(QString, shown);
-    m_state.editorLanguage = language;
-    m_texts = std::make_unique<UiTexts>(language);
-    m_designer = std::make_unique<LayoutDesigner>(*m_project, m_state, *m_texts, *m_prompts,
-                                                  m_desktop, m_editor.get());
+    useLanguage(language);
     openDesigner();
     modificator().hide();
     pick(object);
@@ -326,9 +366,12 @@ void TestModificator::closeBoxesAndCancelKeepTheLayoutText() {
     m_project->setLayoutText(u"[CO1T]5\r\n"_s); // an earlier design, not yet saved
     openDesigner();
     QSignalSpy closed(m_designer.get(), &LayoutDesigner::closed);
+    QSignalSpy applied(m_designer.get(), &LayoutDesigner::applied);
+    // The designer shows that design, not the file's.
+    QCOMPARE(face().controlGeometry(Id::InstallButton).top, 5.0);
     pick(Id::InstallButton);
     click("Command1");
-    QCOMPARE(face().controlGeometry(Id::InstallButton).top, 78.0);
+    QCOMPARE(face().controlGeometry(Id::InstallButton).top, -5.0);
 
     if (how == 0)
         designer().close();
@@ -339,6 +382,7 @@ void TestModificator::closeBoxesAndCancelKeepTheLayoutText() {
 
     QCOMPARE(m_project->layoutText(), u"[CO1T]5\r\n"_s);
     QCOMPARE(closed.size(), 1);
+    QCOMPARE(applied.size(), 0);
     QVERIFY(!m_designer->isOpen());
     QVERIFY(!m_state.layoutApply);
     QVERIFY(m_editor->isVisible());
@@ -351,12 +395,15 @@ void TestModificator::closeBoxesAndCancelKeepTheLayoutText() {
 void TestModificator::applyReplacesTheLayoutText() {
     openDesigner();
     QSignalSpy closed(m_designer.get(), &LayoutDesigner::closed);
+    QSignalSpy applied(m_designer.get(), &LayoutDesigner::applied);
     pick(Id::InstallButton);
     click("Command1");
     const QString block = appliedBlock();
     QCOMPARE(layoutLineCount(block), 43);
     QCOMPARE(layoutValue(block, u"[CO1T]"_s), u"78"_s);
     QCOMPARE(closed.size(), 1);
+    QCOMPARE(applied.size(), 1);
+    QCOMPARE(applied.first().first().toString(), block);
     QVERIFY(!m_state.layoutApply);
     QVERIFY(!m_designer->isOpen());
     QVERIFY(m_editor->isVisible());
@@ -371,6 +418,7 @@ void TestModificator::fileWithoutLayoutLinesGivesTheFullBlock() {
     QCOMPARE(layoutValue(block, u"[FO1H]"_s), u"421"_s);
 
     writeProject(*m_dir, sampleConfig(), block);
+    openFile();
     const ConfigReadResult saved = readConfig(m_dir->filePath(u"config.ini"_s));
     QVERIFY(saved.config);
     QCOMPARE(saved.config->layout.lines.size(), 43);
@@ -378,6 +426,7 @@ void TestModificator::fileWithoutLayoutLinesGivesTheFullBlock() {
 
 void TestModificator::openPassCapturesTheLayoutWithoutShowingAnything() {
     writeProject(*m_dir, sampleConfig(), u"[CO4L]12\r\n[BKGR]pic.bmp"_s);
+    openFile();
     struct ShowWatch : QObject {
         QStringList shown;
         bool eventFilter(QObject* watched, QEvent* event) override {
@@ -402,11 +451,12 @@ void TestModificator::openPassCapturesTheLayoutWithoutShowingAnything() {
     QCOMPARE(closed.size(), 1);
 }
 
-void TestModificator::openPassKeepsTheLayoutWhenTheFileIsGone() {
-    m_project->setLayoutText(u"[CO1T]5\r\n"_s);
+void TestModificator::openPassNeedsNoFile() {
+    // The pass works on the project as opened: the file is not read again.
+    openFile();
     QFile::remove(m_dir->filePath(u"config.ini"_s));
     m_designer->captureLayout();
-    QCOMPARE(m_project->layoutText(), u"[CO1T]5\r\n"_s);
+    QCOMPARE(layoutValue(m_project->layoutText(), u"[CO4T]"_s), u"264"_s);
     QVERIFY(!m_state.layoutApply);
 }
 
@@ -425,7 +475,7 @@ void TestModificator::projectFileOfTheFilePanelIsRead() {
     const ConfigWriteResult written =
         writeConfig(sampleConfig(), u"[CO1T]7"_s, m_dir->filePath(u"Other.ini"_s));
     QVERIFY(written.ok);
-    m_project->setFile(m_dir->filePath(u"Other.ini"_s));
+    openFile(u"Other.ini"_s);
     m_designer->captureLayout();
     QCOMPARE(layoutValue(m_project->layoutText(), u"[CO1T]"_s), u"7"_s);
 }
@@ -651,6 +701,7 @@ void TestModificator::textColourOnlyForListAndTextPanel() {
 void TestModificator::backgroundPictureInASubfolderIsStoredRelative() {
     const QString picture = writePicture(m_dir->filePath(u"sub/name.bmp"_s), {64, 48}, Qt::red);
     writeProject(*m_dir, sampleConfig(), u"[BKGR]old.bmp"_s);
+    openFile();
     openDesigner();
     auto* field = modificator().findChild<QLineEdit*>(u"Text2"_s);
     QCOMPARE(field->text(), u"old.bmp"_s);
@@ -672,6 +723,7 @@ void TestModificator::backgroundPictureInASubfolderIsStoredRelative() {
     QCOMPARE(layoutValue(block, u"[BKGR]"_s), u"sub\\name.bmp"_s);
     ConfigFile config = sampleConfig();
     writeProject(*m_dir, config, block);
+    openFile();
     const ConfigReadResult saved = readConfig(m_dir->filePath(u"config.ini"_s));
     QCOMPARE(saved.config->layout.lines.last().value, u"sub\\name.bmp"_s);
 }
@@ -699,6 +751,7 @@ void TestModificator::backgroundOutsideTheProjectKeepsItsFullPath() {
 
 void TestModificator::factoryRestoreThenApply() {
     writeProject(*m_dir, sampleConfig(), u"[BKGR]old.bmp\r\n[CO1T]3"_s);
+    openFile();
     openDesigner();
     m_script->expectMessageBox(Answer::Ok,
                                u"Vuoi tornare alle impostazioni definite per default ?"_s);
@@ -783,6 +836,7 @@ void TestModificator::modificatorStandsBesideTheDesigner() {
 void TestModificator::modificatorOpensBesideTheDesigner() {
     // A designer in the screen's corner, with room beside it.
     writeProject(*m_dir, sampleConfig(), u"[FO1T]0\r\n[FO1L]0\r\n[FO1W]300\r\n[FO1H]250"_s);
+    openFile();
     openDesigner();
     const QRect screen = designer().screen()->availableGeometry();
     QVERIFY(screen.contains(modificator().frameGeometry()));

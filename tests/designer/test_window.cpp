@@ -32,6 +32,7 @@ private slots:
     void namesTextsAndPicturesComeFromTheFile();
     void layoutLinesPlaceControlsAndTheWindowInTwips();
     void aCompleteBlockIsWrittenBackAsItWasRead();
+    void keptLayoutTextReadsAsItsLines();
     void badValuesAndRepeatedTagsFollowTheFileOrder();
     void backgroundLineIsKeptAsWritten();
     void unreadableFileShowsTheBuiltInPlacement();
@@ -67,7 +68,8 @@ void TestDesignerWindow::cleanup() {
 std::unique_ptr<DesignerWindow> TestDesignerWindow::openOn(const QString& layoutLines) {
     writeProject(*m_dir, sampleConfig(), layoutLines.isEmpty() ? u"NO"_s : layoutLines);
     auto window = std::make_unique<DesignerWindow>(editorFrameHeight());
-    window->load(configPath(), projectFolderOf(*m_dir));
+    const ConfigReadResult read = readConfig(configPath());
+    window->load(read.config ? &*read.config : nullptr, projectFolderOf(*m_dir));
     return window;
 }
 
@@ -110,7 +112,9 @@ void TestDesignerWindow::namesTextsAndPicturesComeFromTheFile() {
     writeProject(*m_dir, config);
 
     DesignerWindow window(editorFrameHeight());
-    QVERIFY(window.load(configPath(), projectFolderOf(*m_dir)));
+    const ConfigReadResult read = readConfig(configPath());
+    QVERIFY(read.config);
+    window.load(&*read.config, projectFolderOf(*m_dir));
     const MenuFace& face = *window.face();
     QCOMPARE(face.appList()->count(), 3);
     QCOMPARE(face.appList()->item(0)->text(), u"First"_s);
@@ -169,6 +173,15 @@ void TestDesignerWindow::aCompleteBlockIsWrittenBackAsItWasRead() {
     QCOMPARE(serializeLayout(*again, again->face()->backgroundPath()).text, block + u"\r\n"_s);
 }
 
+void TestDesignerWindow::keptLayoutTextReadsAsItsLines() {
+    QVERIFY(layoutLinesOf(u"NO"_s).lines.isEmpty());
+    const auto window = openOn(u"[CO1T]12\r\n[BKGR]sfondo è.bmp"_s);
+    const QString block = serializeLayout(*window, window->face()->backgroundPath()).text;
+    const LayoutSettings lines = layoutLinesOf(block);
+    QCOMPARE(lines.lines.size(), 43);
+    QCOMPARE(lines.toText(), block);
+}
+
 void TestDesignerWindow::badValuesAndRepeatedTagsFollowTheFileOrder() {
     const auto window = openOn(u"[LS2C]255\r\n[LS2C]grey\r\n[FO1W]700\r\n[FO1W]650\r\n"
                                u"[CO1W]-5\r\n[CO1H]70000\r\n[CO1X]4"_s);
@@ -192,7 +205,7 @@ void TestDesignerWindow::backgroundLineIsKeptAsWritten() {
 
 void TestDesignerWindow::unreadableFileShowsTheBuiltInPlacement() {
     DesignerWindow window(editorFrameHeight());
-    QVERIFY(!window.load(m_dir->filePath(u"gone/config.ini"_s), projectFolderOf(*m_dir)));
+    window.load(nullptr, projectFolderOf(*m_dir));
     QCOMPARE(window.face()->controlGeometry(Id::AppList), kDesignerPlacement.controls[5].geometry);
     QCOMPARE(window.face()->appList()->count(), 0);
     QVERIFY(!window.face()->textPanel()->isHidden());
@@ -304,7 +317,8 @@ void TestDesignerWindow::factoryLayoutSerialisesAsDocumented() {
     // A frame of 25 pixels, as on the usual desktop, on a screen of 15 twips a pixel.
     DesignerWindow window(25);
     QCOMPARE(window.twipsPerPixel(), 15.0);
-    window.load(configPath(), projectFolderOf(*m_dir));
+    const ConfigReadResult read = readConfig(configPath());
+    window.load(&*read.config, projectFolderOf(*m_dir));
     const QPoint pictureBefore = window.face()->appPicture()->pos();
 
     applyFactoryLayout(window);
