@@ -71,6 +71,9 @@ ListSearch::ListSearch(MenuFace& face, AppTable& table, bool categoriesEnabled,
     m_index = SearchIndex(m_all, names);
 
     QListWidget* list = face.appList();
+    // Its rows are single lines of one font: laid out without measuring each
+    // of a thousand, a keystroke refills the list at once.
+    list->setUniformItemSizes(true);
     m_box = new QLineEdit(&face);
     m_box->setObjectName(u"SearchBox"_s);
     m_box->hide();
