@@ -132,19 +132,24 @@ void ListSearch::close() {
     if (!m_open)
         return;
     m_open = false;
+    // Closed from the box, the list takes the focus; closed by choosing a
+    // category, the category box keeps it.
+    QListWidget* list = m_face.appList();
+    const bool typing = m_box->hasFocus() || list->hasFocus();
     {
         const QSignalBlocker blocker(m_box);
         m_box->clear();
     }
     m_box->hide();
     m_face.lendListTop(nullptr);
-    show(listedRows(), false);
-    m_face.appList()->setFocus(Qt::OtherFocusReason);
+    showRows(listedRows(), false);
+    if (typing)
+        list->setFocus(Qt::OtherFocusReason);
 }
 
 void ListSearch::refilter() {
     if (m_open)
-        show(m_index.matches(m_box->text()), m_categoriesEnabled);
+        showRows(m_index.matches(m_box->text()), m_categoriesEnabled);
 }
 
 QList<int> ListSearch::listedRows() const {
@@ -158,7 +163,7 @@ QList<int> ListSearch::listedRows() const {
     return rows;
 }
 
-void ListSearch::show(const QList<int>& rows, bool withCategories) {
+void ListSearch::showRows(const QList<int>& rows, bool withCategories) {
     m_shown = rows;
     m_table.showRows(m_all, rows);
     QStringList labels = m_table.visibleList(AppTable::Name);

@@ -54,7 +54,7 @@ private:
     QList<int> listedRows() const;
     // Refills the table and the list with rows, selects chosen when it is
     // among them and announces the change.
-    void show(const QList<int>& rows, bool withCategories);
+    void showRows(const QList<int>& rows, bool withCategories);
     void selectionChanged();
 
     MenuFace& m_face;

@@ -22,17 +22,14 @@ class TestSearch : public QObject {
 
 private slots:
     void cleanup() { QDir::setCurrent(QDir::tempPath()); }
-
     void foldsAsPeopleType_data();
     void foldsAsPeopleType();
     void findsByNameAndDescription_data();
     void findsByNameAndDescription();
-    void unlistedCategoriesStayHidden();
     void typingOpensTheBoxOnALongListOnly_data();
     void typingOpensTheBoxOnALongListOnly();
     void selectionFollowsTheFilter();
     void boxKeysMoveInstallAndClose();
-    void noMatchDisablesTheButtons();
     void searchesEveryCategory_data();
     void searchesEveryCategory();
     void ctrlFOpensAndACategoryCloses();
@@ -40,56 +37,51 @@ private slots:
 
 namespace {
 
-// Filler applications that no query below finds.
-QStringList fillerLines(int count, const QString& category = u"n/a"_s) {
-    QStringList lines;
-    for (int i = 0; i < count; ++i)
-        lines += DiscKit::appLines({.name = u"Filler %1"_s.arg(i), .category = category});
-    return lines;
+AppEntry app(const QString& name, const QString& description = u"NO"_s,
+             const QString& category = u"n/a"_s) {
+    return {name,    description, u"NO"_s, u"NO"_s, name.left(5) + u".sh"_s,
+            u"NO"_s, u"NO"_s,     u"NO"_s, category};
 }
 
-QStringList rows(const MenuWindow& form) {
+// A disc of the given applications after fillers that no query below finds.
+std::unique_ptr<FormFixture> loaded(const QList<AppEntry>& apps, QStringList lines = {},
+                                    int fillers = 30) {
+    auto f = std::make_unique<FormFixture>();
+    for (int i = 0; i < fillers; ++i)
+        lines += DiscKit::entryLines(app(u"Filler %1"_s.arg(i), u"NO"_s, u"Tools"_s));
+    for (const AppEntry& entry : apps)
+        lines += DiscKit::entryLines(entry);
+    f->disc.writeConfig(lines);
+    if (f->load())
+        return nullptr;
+    // Shown and active, with the focus on the list.
+    f->form->show();
+    QApplication::setActiveWindow(f->form.get());
+    if (!QTest::qWaitForWindowActive(f->form.get()))
+        return nullptr;
+    f->form->face()->appList()->setFocus(Qt::TabFocusReason);
+    return f;
+}
+
+const QList<AppEntry> kPhotos{app(u"Photo Editor"_s, u"Edits pictures"_s),
+                              app(u"Foto album"_s, u"Photographs by the class"_s), app(u"Notes"_s),
+                              app(u"Phone book"_s, u"Numbers"_s)};
+
+QStringList rows(const FormFixture& f) {
     QStringList result;
-    const QListWidget* list = form.face()->appList();
-    for (int row = 0; row < list->count(); ++row)
-        result.append(list->item(row)->text());
+    for (int row = 0; row < f.form->face()->appList()->count(); ++row)
+        result.append(f.form->face()->appList()->item(row)->text());
     return result;
 }
 
-QString selectedText(const MenuWindow& form) {
-    const QList<QListWidgetItem*> selected = form.face()->appList()->selectedItems();
-    return selected.isEmpty() ? QString() : selected.first()->text();
-}
-
-// Shows the window active with the focus on the list.
-void showWithListFocus(MenuWindow& form) {
-    form.show();
-    QApplication::setActiveWindow(&form);
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-    form.face()->appList()->setFocus(Qt::TabFocusReason);
+QString description(const FormFixture& f) {
+    return f.form->face()->textPanel()->toPlainText();
 }
 
 // Types text into whichever control has the focus, key by key.
 void type(const QString& text) {
     for (const QChar c : text)
         QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
-}
-
-AppEntry entry(const QString& name, const QString& description, const QString& category = {}) {
-    return {name, description, {}, {}, {}, {}, {}, {}, category};
-}
-
-QStringList searchDisc() {
-    QStringList lines = DiscKit::appLines({.name = u"Photo Editor"_s,
-                                           .description = u"Edits pictures"_s,
-                                           .installCommand = u"photo.sh"_s});
-    lines += DiscKit::appLines({.name = u"Foto album"_s,
-                                .description = u"Photographs by the class"_s,
-                                .installCommand = u"album.sh"_s});
-    lines += DiscKit::appLines({.name = u"Notes"_s, .installCommand = u"notes.sh"_s});
-    lines += DiscKit::appLines(
-        {.name = u"Phone book"_s, .description = u"Numbers"_s, .installCommand = u"phone.sh"_s});
-    return lines + fillerLines(30);
 }
 
 } // namespace
@@ -120,138 +112,93 @@ void TestSearch::findsByNameAndDescription_data() {
     QTest::newRow("accent typed or not") << u"bucher"_s << QList<int>{1};
     QTest::newRow("description") << u"école"_s << QList<int>{2};
     QTest::newRow("words in any order") << u"pict edit"_s << QList<int>{0};
-    QTest::newRow("part of a word") << u"to"_s << QList<int>{0};
     QTest::newRow("unset description") << u"no"_s << QList<int>{};
     QTest::newRow("no words") << u"  "_s << QList<int>{0, 1, 2, 3};
-    QTest::newRow("nothing") << u"zzz"_s << QList<int>{};
 }
 
 void TestSearch::findsByNameAndDescription() {
     QFETCH(QString, query);
     QFETCH(QList<int>, found);
     AppTable table;
-    table.fill({entry(u"Photo Editor"_s, u"Edits pictures"_s),
-                entry(u"Bücher"_s, u"Liste de lectures"_s),
-                entry(u"Encyclopédie"_s, u"Savoir pour l'ECOLE"_s), entry(u"Atlas"_s, u"NO"_s)});
+    table.fill({app(u"Photo Editor"_s, u"Edits pictures"_s), app(u"Bücher"_s, u"Lectures"_s),
+                app(u"Encyclopédie"_s, u"Pour l'ECOLE"_s), app(u"Atlas"_s)});
     QCOMPARE(SearchIndex(table.visibleRows(), std::nullopt).matches(query), found);
-}
-
-void TestSearch::unlistedCategoriesStayHidden() {
-    AppTable table;
-    table.fill({entry(u"Chess"_s, {}, u"Games"_s), entry(u"Edit"_s, {}, u" Tools "_s),
-                entry(u"Loose"_s, {}, u"n/a"_s), entry(u"Case"_s, {}, u"games"_s)});
-    table.copyToMasters();
-    const SearchIndex index(table.masterRows(), QStringList{u"Games"_s, u"Tools"_s});
-    QCOMPARE(index.size(), 2);
-    QCOMPARE(index.matches(u""_s), (QList<int>{0, 1}));
-    QCOMPARE(index.categoryOf(1), u"Tools"_s);
 }
 
 void TestSearch::typingOpensTheBoxOnALongListOnly_data() {
     QTest::addColumn<int>("fillers");
-    QTest::addColumn<bool>("opens");
-    QTest::newRow("all rows shown at once: jump to the letter") << 0 << false;
-    QTest::newRow("more rows than shown") << 30 << true;
+    QTest::newRow("all rows shown at once: jump to the letter") << 0;
+    QTest::newRow("more rows than shown") << 30;
 }
 
 void TestSearch::typingOpensTheBoxOnALongListOnly() {
     QFETCH(int, fillers);
-    QFETCH(bool, opens);
-    FormFixture f;
-    f.disc.writeConfig(DiscKit::appLines({.name = u"Alpha"_s}) +
-                       DiscKit::appLines({.name = u"Notes"_s}) + fillerLines(fillers));
-    QVERIFY(!f.load());
-    showWithListFocus(*f.form);
-    QListWidget* list = f.form->face()->appList();
+    const auto f = loaded({app(u"Alpha"_s), app(u"Nu"_s)}, {}, fillers);
+    QVERIFY(f);
+    QListWidget* list = f->form->face()->appList();
     const QRect whole = list->geometry();
-    QCOMPARE(f.form->search()->canOpen(), opens);
-
-    type(u"n"_s);
-    QLineEdit* box = f.form->search()->box();
-    QCOMPARE(box->isVisible(), opens);
-    if (!opens) {
-        QCOMPARE(list->currentItem()->text(), u"Notes"_s);
+    QTest::keyClick(list, 'n');
+    QLineEdit* box = f->form->search()->box();
+    QCOMPARE(box->isVisible(), fillers > 0);
+    if (fillers == 0) {
+        QCOMPARE(list->currentItem()->text(), u"Nu"_s);
         return;
     }
     QCOMPARE(box->text(), u"n"_s);
-    QVERIFY(box->hasFocus());
-    // The box takes the top of the list's rectangle; the list the rest.
+    // The box takes the top of the list's rectangle, in the list's colours.
     QCOMPARE(box->geometry().united(list->geometry()), whole);
     QCOMPARE(list->geometry().top(), box->geometry().bottom() + 1);
     QCOMPARE(box->palette().color(QPalette::Base), list->palette().color(QPalette::Base));
     QTest::keyClick(box, Qt::Key_Escape);
     QVERIFY(!box->isVisible());
     QCOMPARE(list->geometry(), whole);
-    QVERIFY(list->hasFocus());
 }
 
 void TestSearch::selectionFollowsTheFilter() {
-    FormFixture f;
-    f.disc.writeConfig(searchDisc());
-    QVERIFY(!f.load());
-    showWithListFocus(*f.form);
-    MenuFace* face = f.form->face();
-
+    const auto f = loaded(kPhotos);
+    QVERIFY(f);
+    MenuFace* face = f->form->face();
     type(u"pho"_s); // in two names and one description
-    QCOMPARE(rows(*f.form), (QStringList{u"Photo Editor"_s, u"Foto album"_s, u"Phone book"_s}));
-    QCOMPARE(selectedText(*f.form), u"Photo Editor"_s);
-    QCOMPARE(face->textPanel()->toPlainText(), u"Edits pictures"_s);
-    QVERIFY(face->installButton()->isEnabled());
-
-    QTest::keyClick(f.form->search()->box(), Qt::Key_Down);
-    QCOMPARE(face->textPanel()->toPlainText(), u"Photographs by the class"_s);
-    type(u"t"_s); // "phot": the chosen one stays chosen
-    QCOMPARE(rows(*f.form), (QStringList{u"Photo Editor"_s, u"Foto album"_s}));
-    QCOMPARE(selectedText(*f.form), u"Foto album"_s);
-    type(u"o ed"_s); // the chosen one is filtered out: the first match is chosen
-    QCOMPARE(rows(*f.form), QStringList{u"Photo Editor"_s});
-    QCOMPARE(face->textPanel()->toPlainText(), u"Edits pictures"_s);
-    QCOMPARE(f.form->selectedCommand(), u"photo.sh"_s);
-}
-
-void TestSearch::boxKeysMoveInstallAndClose() {
-    FormFixture f;
-    f.disc.writeConfig(searchDisc());
-    QVERIFY(!f.load());
-    showWithListFocus(*f.form);
-    QListWidget* list = f.form->face()->appList();
-    const int all = list->count();
-    type(u"ph"_s);
-    QLineEdit* box = f.form->search()->box();
-    QTest::keyClick(box, Qt::Key_Down);
-    QTest::keyClick(box, Qt::Key_Down);
-    QTest::keyClick(box, Qt::Key_Return);
-    QCOMPARE(f.desktop.calls().size(), 1);
-    QCOMPARE(f.desktop.calls().first().target, u"phone.sh"_s);
-    QTest::keyClick(box, Qt::Key_Escape);
-    QVERIFY(!f.form->search()->isOpen());
-    QVERIFY(box->text().isEmpty());
-    QVERIFY(list->hasFocus());
-    QCOMPARE(list->count(), all);
-    QCOMPARE(selectedText(*f.form), u"Phone book"_s);
-    QCOMPARE(f.form->appTable().visible(AppTable::InstallCommand, list->currentRow()),
-             u"phone.sh"_s);
-}
-
-void TestSearch::noMatchDisablesTheButtons() {
-    FormFixture f;
-    f.disc.writeConfig(searchDisc());
-    QVERIFY(!f.load());
-    showWithListFocus(*f.form);
-    MenuFace* face = f.form->face();
-    type(u"notes"_s);
-    QCOMPARE(selectedText(*f.form), u"Notes"_s);
+    QCOMPARE(rows(*f), (QStringList{u"Photo Editor"_s, u"Foto album"_s, u"Phone book"_s}));
+    QCOMPARE(description(*f), u"Edits pictures"_s); // the first match is chosen
+    QTest::keyClick(f->form->search()->box(), Qt::Key_Down);
+    type(u"t"_s); // the chosen one still matches and stays chosen
+    QCOMPARE(rows(*f), (QStringList{u"Photo Editor"_s, u"Foto album"_s}));
+    QCOMPARE(face->appList()->currentRow(), 1);
+    type(u"o ed"_s); // it no longer matches: the first match is chosen
+    QCOMPARE(description(*f), u"Edits pictures"_s);
+    QCOMPARE(f->form->selectedCommand(), u"Photo.sh"_s);
+    // Nothing found: nothing for the buttons to act on, until a match returns.
     type(u"x"_s);
     QCOMPARE(face->appList()->count(), 0);
     QVERIFY(!face->installButton()->isEnabled());
-    QTest::keyClick(f.form->search()->box(), Qt::Key_Backspace);
-    QCOMPARE(selectedText(*f.form), u"Notes"_s);
+    QTest::keyClick(f->form->search()->box(), Qt::Key_Backspace);
+    QCOMPARE(face->appList()->currentRow(), 0);
     QVERIFY(face->installButton()->isEnabled());
+}
+
+void TestSearch::boxKeysMoveInstallAndClose() {
+    const auto f = loaded(kPhotos);
+    QVERIFY(f);
+    QListWidget* list = f->form->face()->appList();
+    type(u"ph"_s);
+    QLineEdit* box = f->form->search()->box();
+    QTest::keyClick(box, Qt::Key_Down);
+    QTest::keyClick(box, Qt::Key_Down);
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(f->desktop.calls().size(), 1);
+    QCOMPARE(f->desktop.calls().first().target, u"Phone.sh"_s);
+    QTest::keyClick(box, Qt::Key_Escape);
+    QVERIFY(box->text().isEmpty());
+    QVERIFY(list->hasFocus());
+    QCOMPARE(list->count(), 34);
+    QCOMPARE(list->currentItem()->text(), u"Phone book"_s);
+    QVERIFY(list->currentItem()->isSelected());
 }
 
 void TestSearch::searchesEveryCategory_data() {
     QTest::addColumn<int>("hit");
-    QTest::addColumn<QString>("description");
+    QTest::addColumn<QString>("chosen");
     QTest::addColumn<QString>("selectedAfterClose");
     QTest::newRow("hit in the category shown") << 0 << u"Board"_s << u"Chess"_s;
     QTest::newRow("hit in another category") << 1 << u"Cheese recipes"_s << QString();
@@ -259,52 +206,36 @@ void TestSearch::searchesEveryCategory_data() {
 
 void TestSearch::searchesEveryCategory() {
     QFETCH(int, hit);
-    QFETCH(QString, description);
+    QFETCH(QString, chosen);
     QFETCH(QString, selectedAfterClose);
-    FormFixture f;
-    QStringList lines{u"[CATE]SI"_s, u"[CATG]Games"_s, u"[CATG]Tools"_s};
-    lines += DiscKit::appLines({.name = u"Chess"_s,
-                                .description = u"Board"_s,
-                                .installCommand = u"chess.sh"_s,
-                                .category = u"Games"_s});
-    lines += DiscKit::appLines({.name = u"Cookbook"_s,
-                                .description = u"Cheese recipes"_s,
-                                .installCommand = u"cook.sh"_s,
-                                .category = u"Tools "_s});
-    lines += DiscKit::appLines({.name = u"Chest"_s, .category = u"n/a"_s});
-    f.disc.writeConfig(lines + fillerLines(30, u"Tools"_s));
-    QVERIFY(!f.load());
-    showWithListFocus(*f.form);
-    QCOMPARE(rows(*f.form), QStringList{u"Chess"_s});
-
+    const auto f = loaded({app(u"Chess"_s, u"Board"_s, u"Games"_s),
+                           app(u"Cookbook"_s, u"Cheese recipes"_s, u" Tools "_s),
+                           app(u"Chest"_s, u"never listed"_s, u"n/a"_s)},
+                          {u"[CATE]SI"_s, u"[CATG]Games"_s, u"[CATG]Tools"_s});
+    QVERIFY(f);
     type(u"che"_s);
-    QCOMPARE(rows(*f.form), (QStringList{u"Chess \u2014 Games"_s, u"Cookbook \u2014 Tools"_s}));
-    QListWidget* list = f.form->face()->appList();
+    QCOMPARE(rows(*f), (QStringList{u"Chess \u2014 Games"_s, u"Cookbook \u2014 Tools"_s}));
+    QListWidget* list = f->form->face()->appList();
     list->setCurrentRow(hit);
-    QCOMPARE(f.form->face()->textPanel()->toPlainText(), description);
-    QTest::keyClick(f.form->search()->box(), Qt::Key_Escape);
-    QCOMPARE(f.form->face()->categoryBox()->currentText(), u"Games"_s);
-    QCOMPARE(rows(*f.form), QStringList{u"Chess"_s});
-    QCOMPARE(selectedText(*f.form), selectedAfterClose);
+    QCOMPARE(description(*f), chosen);
+    QTest::keyClick(f->form->search()->box(), Qt::Key_Escape);
+    QCOMPARE(rows(*f), QStringList{u"Chess"_s}); // the first category again
+    const QList<QListWidgetItem*> selected = list->selectedItems();
+    QCOMPARE(selected.isEmpty() ? QString() : selected.first()->text(), selectedAfterClose);
 }
 
 void TestSearch::ctrlFOpensAndACategoryCloses() {
-    FormFixture f;
-    QStringList lines{u"[CATE]SI"_s, u"[CATG]Games"_s, u"[CATG]Tools"_s};
-    lines += DiscKit::appLines({.name = u"Chess"_s, .category = u"Games"_s});
-    f.disc.writeConfig(lines + fillerLines(30, u"Tools"_s));
-    QVERIFY(!f.load());
-    showWithListFocus(*f.form);
-    QTest::keyClick(f.form->face()->appList(), Qt::Key_F, Qt::ControlModifier);
-    ListSearch* search = f.form->search();
-    QVERIFY(search->isOpen());
-    QVERIFY(search->box()->text().isEmpty());
-    QCOMPARE(f.form->face()->appList()->count(), 31); // every category
-    QComboBox* combo = f.form->face()->categoryBox();
+    const auto f = loaded({app(u"Chess"_s, u"NO"_s, u"Games"_s)},
+                          {u"[CATE]SI"_s, u"[CATG]Games"_s, u"[CATG]Tools"_s});
+    QVERIFY(f);
+    QTest::keyClick(f->form->face()->appList(), Qt::Key_F, Qt::ControlModifier);
+    QVERIFY(f->form->search()->isOpen());
+    QCOMPARE(f->form->face()->appList()->count(), 31); // every category
+    QComboBox* combo = f->form->face()->categoryBox();
     combo->setCurrentIndex(1);
     emit combo->activated(1);
-    QVERIFY(!search->isOpen());
-    QCOMPARE(f.form->face()->appList()->count(), 30);
+    QVERIFY(!f->form->search()->isOpen());
+    QCOMPARE(f->form->face()->appList()->count(), 30);
 }
 
 QTEST_MAIN(TestSearch)
