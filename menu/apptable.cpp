@@ -33,18 +33,31 @@ void AppTable::copyToMasters() {
     }
 }
 
+bool AppTable::belongsTo(QStringView rowCategory, QStringView category) {
+    // A name written with a trailing blank in both places must not hide its
+    // applications.
+    return rowCategory.trimmed() == category;
+}
+
 void AppTable::filter(const QString& category) {
     for (QStringList& list : m_visible)
         list.clear();
     const int rows = masterCount();
     for (int row = 0; row < rows; ++row) {
-        // The drop-down holds the names without their outer blanks, so the
-        // applications' categories are compared the same way: a name written
-        // with a trailing blank in both places must not hide its applications.
-        if (QStringView(at(m_master[Category], row)).trimmed() != category)
+        if (!belongsTo(at(m_master[Category], row), category))
             continue;
         for (int field = 0; field < kFieldCount; ++field)
             m_visible[field].append(at(m_master[field], row));
+    }
+}
+
+void AppTable::showRows(Rows from, const QList<int>& rows) {
+    for (int field = 0; field < kFieldCount; ++field) {
+        QStringList& list = m_visible[field];
+        list.clear();
+        list.reserve(rows.size());
+        for (const int row : rows)
+            list.append(at(from[field], row));
     }
 }
 

@@ -1059,6 +1059,18 @@
         <source></source>
         <translation>&quot;%1&quot; cannot be started: the system refused to start it.</translation>
     </message>
+    <message id="search.placeholder">
+        <source></source>
+        <translation>Search by name or description</translation>
+    </message>
+    <message id="search.name">
+        <source></source>
+        <translation>Search for an application</translation>
+    </message>
+    <message id="search.description">
+        <source></source>
+        <translation>Filters the list as you type: the arrow keys choose, Enter installs, Escape closes the search.</translation>
+    </message>
     <message id="unzip.locationCaption">
         <source></source>
         <translation>Location of zip file</translation>

@@ -1059,6 +1059,18 @@
         <source></source>
         <translation>Impossibile avviare &quot;%1&quot;: il sistema non ne ha permesso l&apos;avvio.</translation>
     </message>
+    <message id="search.placeholder">
+        <source></source>
+        <translation>Cerca per nome o descrizione</translation>
+    </message>
+    <message id="search.name">
+        <source></source>
+        <translation>Cerca un&apos;applicazione</translation>
+    </message>
+    <message id="search.description">
+        <source></source>
+        <translation>Filtra l&apos;elenco mentre scrivete: le frecce scelgono, Invio installa, Esc chiude la ricerca.</translation>
+    </message>
     <message id="unzip.locationCaption">
         <source></source>
         <translation>Origine del file zip</translation>
