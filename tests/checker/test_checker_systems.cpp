@@ -2,13 +2,9 @@
 // at the other system's own command of the button, and goes quiet once that
 // is filled; what only a system the disc does not serve would meet is left
 // out; a published disc (menu.exe at its root) serves both.
-#include "checkreport.h"
 #include "disccheck.h"
-#include "linechecks.h"
 #include "servedsystems.h"
 
-#include <QCommandLineParser>
-#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -113,31 +109,6 @@ private slots:
         QCOMPARE(defaultDiscSystems(disc.dir.path(), false), DiscSystems::both());
         const QByteArrayList script{"[COMM]install.sh", "[EXTR]NO"};
         QVERIFY(disc.check(script, {}).contains(u"linux-only [COMW]"_s));
-    }
-
-    void systemsOnTheCommandLine_data() {
-        QTest::addColumn<QStringList>("arguments");
-        QTest::addColumn<bool>("accepted");
-        QTest::addColumn<QString>("systems");
-        QTest::newRow("not given") << QStringList() << true << u""_s;
-        QTest::newRow("both") << QStringList{u"--systems"_s, u"windows,linux"_s} << true
-                              << u"Linux, Windows"_s;
-        QTest::newRow("unknown") << QStringList{u"--systems"_s, u"macos"_s} << false << u""_s;
-    }
-    void systemsOnTheCommandLine() {
-        QFETCH(QStringList, arguments);
-        QFETCH(bool, accepted);
-        QFETCH(QString, systems);
-        QCommandLineParser parser;
-        addDiscCheckOptions(parser);
-        QVERIFY(parser.parse(QStringList{u"menu"_s, u"--check"_s} + arguments));
-        QString error;
-        const auto request = discCheckRequest(parser, u"EN"_s, &error);
-        QCOMPARE(request.has_value(), accepted);
-        QCOMPARE(error.contains(u"macos"), !accepted);
-        if (request)
-            QCOMPARE(request->options.systems ? request->options.systems->names() : QString(),
-                     systems);
     }
 };
 

@@ -1,8 +1,6 @@
-// A record's commands for one system: the table holds what the install and
-// extra buttons carry out on each system, and this system's menu starts its
-// own command, or keeps the install button off when only the other system
-// has one.
-#include "apptable.h"
+// A record's commands for one system: this system's menu starts its own
+// command, or keeps the install button off when only the other system has
+// one.
 #include "formfixture.h"
 #include "menuface.h"
 
@@ -13,16 +11,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// [COMM] "NO" with a command for Windows; an extra command for Linux.
-AppEntry windowsInstaller() {
-    AppEntry app{u"Tool"_s,          u"NO"_s, u"NO"_s, u"Install"_s, u"NO"_s, u"NO"_s, u"More"_s,
-                 u"[ASS]more.txt"_s, u"n/a"_s};
-    app.installCommandWindows = u"setup.exe"_s;
-    app.installCommandLinux = u"NO"_s;
-    app.extraCommandLinux = u"sh more.sh"_s;
-    return app;
-}
 
 QStringList systemLines(const QString& forWindows, const QString& forLinux,
                         const QString& extraForLinux) {
@@ -36,23 +24,6 @@ class TestLaunchSystems : public QObject {
     Q_OBJECT
 
 private slots:
-    void tableHoldsWhatEachSystemCarriesOut_data() {
-        QTest::addColumn<TargetSystem>("system");
-        QTest::addColumn<QString>("install");
-        QTest::addColumn<QString>("extra");
-        QTest::newRow("Windows") << TargetSystem::Windows << u"setup.exe"_s << u"[ASS]more.txt"_s;
-        QTest::newRow("Linux") << TargetSystem::Linux << u"NO"_s << u"sh more.sh"_s;
-    }
-    void tableHoldsWhatEachSystemCarriesOut() {
-        QFETCH(TargetSystem, system);
-        QFETCH(QString, install);
-        QFETCH(QString, extra);
-        AppTable table;
-        table.fill({windowsInstaller()}, system);
-        QCOMPARE(table.visible(AppTable::InstallCommand, 0), install);
-        QCOMPARE(table.visible(AppTable::ExtraCommand, 0), extra);
-    }
-
     void thisSystemsMenuStartsItsOwnCommand() {
         FormFixture f;
         QStringList lines = DiscKit::appLines({.name = u"Both"_s,

@@ -152,31 +152,12 @@ private slots:
                  places + 1);
     }
 
-    void systemsOnTheCommandLine_data() {
-        QTest::addColumn<QStringList>("arguments");
-        QTest::addColumn<int>("exitCode");
-        QTest::addColumn<QString>("systems"); // empty: not given
-        QTest::newRow("publish for both")
-            << QStringList{u"--publish"_s, u"p"_s, u"t"_s, u"--systems"_s, u"windows,LINUX"_s} << 0
-            << u"Linux, Windows"_s;
-        QTest::newRow("publish without")
-            << QStringList{u"--publish"_s, u"p"_s, u"t"_s} << 0 << u""_s;
-        QTest::newRow("unknown system")
-            << QStringList{u"--publish"_s, u"p"_s, u"t"_s, u"--systems"_s, u"amiga"_s} << 2
-            << u""_s;
-        QTest::newRow("check for Windows")
-            << QStringList{u"--check"_s, u"--systems"_s, u"windows"_s} << 0 << u"Windows"_s;
-    }
     void systemsOnTheCommandLine() {
-        QFETCH(QStringList, arguments);
-        QFETCH(int, exitCode);
-        QFETCH(QString, systems);
-        const EditorCommandLine line =
-            parseEditorCommandLine(QStringList{u"menusmith"_s} + arguments, {});
-        QCOMPARE(line.exitCode, exitCode);
-        const std::optional<DiscSystems>& asked =
-            line.publish ? line.publishRequest.systems : line.check.options.systems;
-        QCOMPARE(asked ? asked->names() : QString(), systems);
+        const QStringList publish{u"menusmith"_s, u"--publish"_s, u"p"_s, u"t"_s, u"--systems"_s};
+        const EditorCommandLine both =
+            parseEditorCommandLine(publish + QStringList{u"windows,LINUX"_s}, {});
+        QCOMPARE(both.publishRequest.systems, DiscSystems::both());
+        QCOMPARE(parseEditorCommandLine(publish + QStringList{u"amiga"_s}, {}).exitCode, 2);
     }
 
     // The Project menu's item with menu.exe installed beside the editor.

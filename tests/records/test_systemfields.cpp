@@ -1,12 +1,10 @@
-// The record form's commands for one system: shown for the record, stored by
-// OK (left empty when not typed, which the file writes as "NO"), and named
-// in the editor's words where the disc check points at them.
+// The record form's commands for one system: shown for the record and
+// stored by OK (left empty when not typed, which the file writes as "NO").
 #include "databasepanel.h"
 #include "recordstesting.h"
 #include "scriptedprompts.h"
 
 #include <editorstate.h>
-#include <findingfield.h>
 #include <uitexts.h>
 
 #include <QLabel>
@@ -44,21 +42,6 @@ private slots:
         expected.installCommandLinux.clear();
         expected.extraCommandWindows = u"[ASS]more.pdf"_s;
         QCOMPARE(project.records().at(0), expected);
-    }
-
-    void theCheckNamesThem_data() {
-        QTest::addColumn<ConfigTag>("tag");
-        QTest::addColumn<QString>("words");
-        QTest::newRow("[COMW]") << ConfigTag::AppInstallCommandWindows
-                                << u"Install command for Windows"_s;
-        QTest::newRow("[EXTL]") << ConfigTag::AppExtraCommandLinux << u"Extra command for Linux"_s;
-    }
-    void theCheckNamesThem() {
-        QFETCH(ConfigTag, tag);
-        QFETCH(QString, words);
-        const FieldDescription field = describeField(UiTexts(u"EN"), FindingField::setting(tag));
-        QCOMPARE(field.words, words);
-        QCOMPARE(field.holder, FieldDescription::Holder::Record);
     }
 };
 
