@@ -5,6 +5,7 @@
 
 #include <configfile.h>
 #include <configreader.h>
+#include <discsystems.h>
 
 #include <QByteArray>
 #include <QList>
@@ -16,6 +17,9 @@ struct DiscCheckOptions {
     QString language = QStringLiteral("IT"); // "IT" or "EN", as the program runs
     bool listUnnamedFiles = false;           // information about files nothing names
     std::optional<DiscTarget> target;        // the medium the disc is meant for
+    // The systems the disc serves; the findings of the others are left out.
+    // Nothing: see defaultDiscSystems, with no Windows menu at hand.
+    std::optional<DiscSystems> systems;
 };
 
 // Checks the disc in folder: its config.ini, read as the menu reads it, and

@@ -1,5 +1,7 @@
 #include "apptable.h"
 
+#include "systemcommands.h"
+
 namespace {
 
 QString at(const QStringList& list, int row) {
@@ -8,7 +10,7 @@ QString at(const QStringList& list, int row) {
 
 } // namespace
 
-void AppTable::fill(const QList<AppEntry>& apps) {
+void AppTable::fill(const QList<AppEntry>& apps, TargetSystem system) {
     for (const AppEntry& app : apps) {
         m_visible[Name].append(app.name);
         m_visible[Description].append(app.description);
@@ -16,8 +18,8 @@ void AppTable::fill(const QList<AppEntry>& apps) {
         m_visible[InstallCaption].append(app.installCaption);
         m_visible[Folder].append(app.folder);
         m_visible[ExtraCaption].append(app.extraCaption);
-        m_visible[InstallCommand].append(app.installCommand);
-        m_visible[ExtraCommand].append(app.extraCommand);
+        m_visible[InstallCommand].append(commandOn(app, CommandButton::Install, system));
+        m_visible[ExtraCommand].append(commandOn(app, CommandButton::Extra, system));
         // The categories as read are the master list from the start.
         m_master[Category].append(app.category);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "configfile.h"
+#include "discsystems.h"
 
 #include <QString>
 #include <QStringList>
@@ -40,7 +41,8 @@ public:
     // Fills the visible lists with the applications as the reader of
     // config.ini rebuilt them, in file order. Their categories go to the
     // master category list List11; List1 stays empty until the first filter.
-    void fill(const QList<AppEntry>& apps);
+    // The command lists hold what the buttons carry out on system.
+    void fill(const QList<AppEntry>& apps, TargetSystem system = runningSystem());
 
     // Copies every visible row into the master lists, as the start-up does
     // before the first filter.
