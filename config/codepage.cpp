@@ -6,6 +6,7 @@
 #include <QStringEncoder>
 
 #include <unordered_map>
+#include <vector>
 
 namespace {
 
@@ -39,35 +40,21 @@ SingleByteCodePage singleByteOf(CodePage codePage) {
     return page;
 }
 
-// Each table is made once, on first use.
+// The tables are made once, all together, on first use.
 const SingleByteCodePage& singleByte(CodePage codePage) {
-    switch (codePage) {
-    case CodePage::Windows1250: {
-        static const SingleByteCodePage page = singleByteOf(codePage);
-        return page;
+    static const std::vector<std::pair<CodePage, SingleByteCodePage>> pages = [] {
+        std::vector<std::pair<CodePage, SingleByteCodePage>> made;
+        for (CodePage page : allCodePages) {
+            if (page != CodePage::Utf8)
+                made.emplace_back(page, singleByteOf(page));
+        }
+        return made;
+    }();
+    for (const auto& [page, table] : pages) {
+        if (page == codePage)
+            return table;
     }
-    case CodePage::Windows1251: {
-        static const SingleByteCodePage page = singleByteOf(codePage);
-        return page;
-    }
-    case CodePage::Windows1253: {
-        static const SingleByteCodePage page = singleByteOf(codePage);
-        return page;
-    }
-    case CodePage::Windows1254: {
-        static const SingleByteCodePage page = singleByteOf(codePage);
-        return page;
-    }
-    case CodePage::Windows1257: {
-        static const SingleByteCodePage page = singleByteOf(codePage);
-        return page;
-    }
-    case CodePage::Windows1252:
-    case CodePage::Utf8:
-        break;
-    }
-    static const SingleByteCodePage page = singleByteOf(CodePage::Windows1252);
-    return page;
+    return pages.front().second; // Windows-1252, the first of allCodePages
 }
 
 // Where the first character that the single-byte code page lacks starts, or -1.

@@ -19,6 +19,23 @@ std::wstring wideName(const QByteArray& utf8) {
     return QString::fromUtf8(utf8).toStdWString();
 }
 
+// Calls visit with the name and attributes of each entry of folder.
+template <typename Visit>
+void forEachEntry(const std::wstring& folder, Visit visit) {
+    WIN32_FIND_DATAW entry{};
+    const HANDLE find = ::FindFirstFileW((folder + L"\\*").c_str(), &entry);
+    if (find == INVALID_HANDLE_VALUE) {
+        return;
+    }
+    do {
+        const std::wstring name = entry.cFileName;
+        if (name != L"." && name != L"..") {
+            visit(name, entry.dwFileAttributes);
+        }
+    } while (::FindNextFileW(find, &entry));
+    ::FindClose(find);
+}
+
 // Removes path and, when it is a real folder, everything in it; a link is
 // removed, never followed.
 void removeTree(const std::wstring& path) {
@@ -34,42 +51,23 @@ void removeTree(const std::wstring& path) {
         return;
     }
     if ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0) {
-        WIN32_FIND_DATAW entry{};
-        const HANDLE find = ::FindFirstFileW((path + L"\\*").c_str(), &entry);
-        if (find != INVALID_HANDLE_VALUE) {
-            do {
-                const std::wstring name = entry.cFileName;
-                if (name != L"." && name != L"..") {
-                    removeTree(path + L'\\' + name);
-                }
-            } while (::FindNextFileW(find, &entry));
-            ::FindClose(find);
-        }
+        forEachEntry(path,
+                     [&](const std::wstring& name, DWORD) { removeTree(path + L'\\' + name); });
     }
     ::RemoveDirectoryW(path.c_str());
 }
 
 int countFilesAt(const std::wstring& path, int& links) {
     int files = 0;
-    WIN32_FIND_DATAW entry{};
-    const HANDLE find = ::FindFirstFileW((path + L"\\*").c_str(), &entry);
-    if (find == INVALID_HANDLE_VALUE) {
-        return 0;
-    }
-    do {
-        const std::wstring name = entry.cFileName;
-        if (name == L"." || name == L"..") {
-            continue;
-        }
-        if (entry.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) {
+    forEachEntry(path, [&](const std::wstring& name, DWORD attributes) {
+        if (attributes & FILE_ATTRIBUTE_REPARSE_POINT) {
             ++links;
-        } else if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+        } else if (attributes & FILE_ATTRIBUTE_DIRECTORY) {
             files += countFilesAt(path + L'\\' + name, links);
         } else {
             ++files;
         }
-    } while (::FindNextFileW(find, &entry));
-    ::FindClose(find);
+    });
     return files;
 }
 
@@ -81,18 +79,7 @@ int countFilesBelow(const QString& dir, int& links) {
 
 void removeAllBelow(const QString& dir) {
     const std::wstring path = longPath(dir);
-    WIN32_FIND_DATAW entry{};
-    const HANDLE find = ::FindFirstFileW((path + L"\\*").c_str(), &entry);
-    if (find == INVALID_HANDLE_VALUE) {
-        return;
-    }
-    do {
-        const std::wstring name = entry.cFileName;
-        if (name != L"." && name != L"..") {
-            removeTree(path + L'\\' + name);
-        }
-    } while (::FindNextFileW(find, &entry));
-    ::FindClose(find);
+    forEachEntry(path, [&](const std::wstring& name, DWORD) { removeTree(path + L'\\' + name); });
 }
 
 void removeDeepTree(const QString& dir, const QByteArray& top) {
