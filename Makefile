@@ -47,11 +47,13 @@ windows-configure:
 	@prefix=$$(bash scripts/windows-toolchain) && \
 	  cmake -S . -B $(WINDOWS_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release \
 	  -DCMAKE_TOOLCHAIN_FILE=cmake/WindowsToolchain.cmake -DDISCMENU_WINDOWS_PREFIX="$$prefix" \
-	  -DMENU_BUILD_EDITOR=OFF -DMENU_BUILD_BENCH=OFF -DMENU_BUILD_TESTS=ON >/dev/null
+	  -DMENU_BUILD_EDITOR=OFF -DMENU_BUILD_BENCH=OFF -DMENU_BUILD_TESTS=$(WINDOWS_TESTS) >/dev/null
 
+windows: WINDOWS_TESTS = OFF
 windows: windows-configure
 	@cmake --build $(WINDOWS_BUILD) -j $(JOBS) --target menu_windows_runtime
 
+windows-test: WINDOWS_TESTS = ON
 windows-test: windows-configure
 	@cmake --build $(WINDOWS_BUILD) -j $(JOBS)
 	@cd $(WINDOWS_BUILD) && ctest -L windows --output-on-failure -j $(JOBS)
