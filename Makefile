@@ -43,6 +43,7 @@ bench: build
 # and in build-windows/runtime/ what a disc carries with it. `make
 # windows-test` builds the Windows tests too and runs them under Wine.
 WINDOWS_BUILD ?= build-windows
+WINDOWS_TESTS ?= OFF
 windows-configure:
 	@prefix=$$(bash scripts/windows-toolchain) && \
 	  cmake -S . -B $(WINDOWS_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release \
