@@ -5,7 +5,8 @@ TEST_BUILD ?= build-test
 JOBS       ?= $(shell nproc)
 DEMO_DISC  ?= examples/demo-disc
 
-.PHONY: all deps configure build demo edit test test-build package package-check bench fuzz format clean
+.PHONY: all deps configure build demo edit test test-build package package-check bench fuzz format clean \
+	windows windows-configure windows-test
 
 all: build
 
@@ -37,6 +38,27 @@ bench: build
 	@for b in $$(find $(BUILD)/bench -type f -executable -name 'bench_*' | sort); do \
 		echo "== $$b"; QT_QPA_PLATFORM=offscreen $$b || exit 1; done
 
+# menu.exe for Windows, cross-built with mingw-w64 and a static Qt
+# (scripts/windows-toolchain makes them once): build-windows/menu/menu.exe,
+# and in build-windows/runtime/ what a disc carries with it. `make
+# windows-test` builds the Windows tests too and runs them under Wine.
+WINDOWS_BUILD ?= build-windows
+WINDOWS_TESTS ?= OFF
+windows-configure:
+	@prefix=$$(bash scripts/windows-toolchain) && \
+	  cmake -S . -B $(WINDOWS_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release \
+	  -DCMAKE_TOOLCHAIN_FILE=cmake/WindowsToolchain.cmake -DDISCMENU_WINDOWS_PREFIX="$$prefix" \
+	  -DMENU_BUILD_EDITOR=OFF -DMENU_BUILD_BENCH=OFF -DMENU_BUILD_TESTS=$(WINDOWS_TESTS) >/dev/null
+
+windows: WINDOWS_TESTS = OFF
+windows: windows-configure
+	@cmake --build $(WINDOWS_BUILD) -j $(JOBS) --target menu_windows_runtime
+
+windows-test: WINDOWS_TESTS = ON
+windows-test: windows-configure
+	@cmake --build $(WINDOWS_BUILD) -j $(JOBS)
+	@cd $(WINDOWS_BUILD) && ctest -L windows --output-on-failure -j $(JOBS)
+
 # The Debian package, built with Debian's hardening flags: build-package/*.deb.
 PACKAGE_BUILD ?= build-package
 package: export DEB_BUILD_MAINT_OPTIONS = hardening=+all
@@ -64,4 +86,4 @@ format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD) $(TEST_BUILD) $(PACKAGE_BUILD) build-fuzz
+	rm -rf $(BUILD) $(TEST_BUILD) $(PACKAGE_BUILD) $(WINDOWS_BUILD) build-fuzz

@@ -5,13 +5,12 @@
 #include <unzengine.h>
 #include <unzpaths.h>
 
-#include <QFile>
-
 #include <string>
 
 ArchiveInspection inspectArchive(const QString& path) {
     ArchiveInspection inspection;
-    const QByteArray fileName = QFile::encodeName(path);
+    // The engine takes UTF-8 names on every system.
+    const QByteArray fileName = path.toUtf8();
     UnzOptions options;
     options.listOnly = 1;
     options.quietLevel = 2;

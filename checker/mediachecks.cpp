@@ -21,10 +21,15 @@ QStringList discFiles(const QString& folder) {
 }
 
 bool isNamed(const QString& file, const QSet<QString>& named) {
-    // A file inside a named folder is named by it: the explore button shows it.
-    for (QString path = file; path.size() > 1; path = QFileInfo(path).path()) {
+    // A file inside a named folder is named by it: the explore button shows
+    // it. The walk up ends at the root, which is its own parent ("C:/").
+    for (QString path = file; path.size() > 1;) {
         if (named.contains(path))
             return true;
+        const QString parent = QFileInfo(path).path();
+        if (parent == path)
+            break;
+        path = parent;
     }
     return false;
 }

@@ -11,6 +11,9 @@ set(MENU_PRODUCT discmenu)
 set(MENU_DOCDIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/${MENU_PRODUCT})
 # The menu runtime that Publish copies onto discs (cmake/Runtime.cmake).
 set(MENU_RUNTIME_INSTALL_DIR ${CMAKE_INSTALL_LIBDIR}/${MENU_PRODUCT}/runtime)
+# What a disc carries for Windows (dist/windows/): menu.exe with its licences
+# and sources, from the cross build. The same files on every build machine.
+set(MENU_WINDOWS_RUNTIME_INSTALL_DIR ${CMAKE_INSTALL_DATADIR}/${MENU_PRODUCT}/windows)
 # The oldest glibc the runtime starts on: the newest GLIBC_ symbol version that
 # the menu and the gathered libraries ask for (Debian 12's Qt asks for 2.35).
 # The gathering fails when a library asks for more, so README and the disc's

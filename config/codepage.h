@@ -2,7 +2,6 @@
 
 #include <QByteArray>
 #include <QString>
-#include <QStringDecoder>
 
 #include <array>
 #include <optional>
@@ -29,16 +28,17 @@ QString codePageNumber(CodePage codePage);
 // The code page of a [CODP] value, when it names one of ours (blanks around it allowed).
 std::optional<CodePage> codePageOfNumber(QStringView number);
 
-// Every byte decodes to one character in the single-byte code pages. The five
-// bytes that Windows-1252 leaves undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) decode
-// to the C1 control of the same value, as Windows itself does, so all 256 bytes
-// of a Windows-1252 file survive a round trip.
+// Every byte decodes to one character in the single-byte code pages, read
+// with the system's own tables (see codepagetable.h) and alike on every
+// system. A byte from 0x80 to 0x9F that a code page leaves undefined (0x81,
+// 0x8D, 0x8F, 0x90, 0x9D in Windows-1252) decodes to the C1 control of the
+// same value, as Windows itself does, so all 256 bytes of a Windows-1252 file
+// survive a round trip; any other undefined byte decodes to U+FFFD.
 QString decodeText(QByteArrayView bytes, CodePage codePage);
 
-// A decoder for many pieces of text in one code page; each piece decodes on its own.
-QStringDecoder decoderFor(CodePage codePage);
-
-// The bytes of text, or nothing when a character has no place in the code page.
+// The bytes of text, or nothing when a character has no place in the code
+// page. Only a character that the code page holds is written: never a
+// look-alike ("A" for "Ā"), as the systems' best-fit conversions would.
 std::optional<QByteArray> encodeText(QStringView text, CodePage codePage);
 
 // Where the first character of text that the code page cannot store starts, or -1.

@@ -61,12 +61,19 @@ LaunchPlan planExtra(const QString& extraCommand, const QString& homeFolder) {
     return plan;
 }
 
-QString extractionRootFor(const QString& zipArgument, const QString& homeFolder) {
-    const QString stem = zipArgument.size() > 4 ? zipArgument.chopped(4) : zipArgument;
+ExtractionProposal systemExtractionProposal() {
 #ifdef Q_OS_WIN
-    Q_UNUSED(homeFolder);
-    return QStringLiteral("C:\\") + stem + u'\\';
+    return ExtractionProposal::BelowDriveC;
 #else
+    return ExtractionProposal::BelowHomeFolder;
+#endif
+}
+
+QString extractionRootFor(const QString& zipArgument, const QString& homeFolder,
+                          ExtractionProposal proposal) {
+    const QString stem = zipArgument.size() > 4 ? zipArgument.chopped(4) : zipArgument;
+    if (proposal == ExtractionProposal::BelowDriveC)
+        return QStringLiteral("C:\\") + stem + u'\\';
     // The proposal stays below the home folder: "..", "." and empty parts of
     // the archive's path are left out.
     QStringList parts;
@@ -78,5 +85,4 @@ QString extractionRootFor(const QString& zipArgument, const QString& homeFolder)
     if (!root.endsWith(u'/'))
         root += u'/';
     return parts.isEmpty() ? root : root + parts.join(u'/') + u'/';
-#endif
 }

@@ -35,8 +35,19 @@ LaunchPlan planInstall(const QString& installCommand, const QString& folder,
 // program's folder; the record's folder plays no part.
 LaunchPlan planExtra(const QString& extraCommand, const QString& homeFolder);
 
-// Where an archive is extracted: a folder named after it, path inside the
-// argument kept, below drive C: on Windows and below homeFolder elsewhere,
-// ending with the separator. The last four characters (".zip") are dropped;
-// a shorter name is taken whole.
-QString extractionRootFor(const QString& zipArgument, const QString& homeFolder);
+// Where the unzip window proposes to extract an archive: a folder named after
+// it, path inside the argument kept, ending with the separator. The last four
+// characters (".zip") are dropped; a shorter name is taken whole.
+enum class ExtractionProposal {
+    // "C:\" + the argument + "\", as written: the menu's proposal on Windows.
+    BelowDriveC,
+    // The same folder below the home folder, with "/" separators and without
+    // the parts that would leave it ("..", "."): the proposal elsewhere.
+    BelowHomeFolder,
+};
+
+// The proposal of the system the menu runs on.
+ExtractionProposal systemExtractionProposal();
+
+QString extractionRootFor(const QString& zipArgument, const QString& homeFolder,
+                          ExtractionProposal proposal = systemExtractionProposal());

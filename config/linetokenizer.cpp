@@ -10,8 +10,7 @@ LineTokenizer::LineTokenizer(QByteArrayView bytes)
 
 LineTokenizer::LineTokenizer(QByteArrayView bytes, CodePage codePage)
     : m_bytes(bytes)
-    , m_codePage(codePage)
-    , m_decoder(decoderFor(codePage)) {
+    , m_codePage(codePage) {
     if (bytes.startsWith(utf8ByteOrderMark))
         m_pos = utf8ByteOrderMark.size();
     // A file with no CR at all has had its line ends turned into LF, by an
@@ -45,7 +44,7 @@ bool LineTokenizer::next(ConfigToken& token) {
         if (!tag)
             continue;
         token.tag = *tag;
-        token.value = m_decoder.decode(line.sliced(6));
+        token.value = decodeText(line.sliced(6), m_codePage);
         return true;
     }
     return false;

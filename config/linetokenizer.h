@@ -40,5 +40,4 @@ private:
     qsizetype m_pos = 0;
     char m_lineEnd = '\r';
     CodePage m_codePage;
-    QStringDecoder m_decoder;
 };

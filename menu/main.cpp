@@ -5,10 +5,12 @@
 #include "menuoptions.h"
 #include "menuwindow.h"
 #include "productinfo.h"
-#include "qtdesktop.h"
 #include "qtprompts.h"
-#include "qtsound.h"
 #include "splashwindow.h"
+#include "systemdesktop.h"
+#include "systemsound.h"
+#include "terminal.h"
+#include "uilanguage.h"
 #include "unziplauncher.h"
 #include "windowsystemoptions.h"
 
@@ -18,18 +20,14 @@
 #include <QDir>
 #include <QListWidget>
 
-#include <cstdio>
 #include <optional>
 
 namespace {
 
-void print(FILE* stream, const QString& text) {
-    std::fputs(text.toLocal8Bit().constData(), stream);
-    std::fflush(stream);
-}
+using terminal::Stream;
 
 int refuse(QtPrompts& prompts, const QString& message) {
-    print(stderr, message + u'\n');
+    terminal::write(Stream::Error, message + u'\n');
     prompts.messageBox(message, QStringLiteral("menu"), Prompts::Buttons::Ok,
                        Prompts::Icon::Critical, Prompts::Answer::Ok);
     return 1;
@@ -41,18 +39,20 @@ std::optional<int> answerOnTerminal(const MenuOptions& options) {
     switch (options.outcome) {
     case MenuOptions::Outcome::ShowHelp:
     case MenuOptions::Outcome::ShowVersion:
-        print(stdout, options.message);
+        terminal::write(Stream::Output, options.message);
         return 0;
     case MenuOptions::Outcome::Error:
-        print(stderr, options.message);
+        terminal::write(Stream::Error, options.message);
         return 2;
     case MenuOptions::Outcome::CheckDisc: {
         // The report speaks the language the menu would show on this disc.
         const ConfigReadResult disc = readDiscConfig(options.discFolder);
         DiscCheckRequest request = options.check;
         request.options.language =
-            chooseMenuLanguage(options.language, discLanguage(disc), QLocale::system());
-        return runDiscCheck(options.discFolder, disc, request, stdout);
+            chooseMenuLanguage(options.language, discLanguage(disc), systemUiLocale());
+        return terminal::capture(Stream::Output, [&](FILE* out) {
+            return runDiscCheck(options.discFolder, disc, request, out);
+        });
     }
     case MenuOptions::Outcome::Run:
         break;
@@ -72,7 +72,7 @@ void usePluginsOf(const QString& runtimeFolder) {
 // stdout which window came up.
 void printTitleWhenAsked(const QWidget& window) {
     if (qEnvironmentVariableIsSet("MENU_PRINT_TITLE"))
-        print(stdout, QStringLiteral("window: ") + window.windowTitle() + u'\n');
+        terminal::write(Stream::Output, QStringLiteral("window: ") + window.windowTitle() + u'\n');
 }
 
 void nameApplication() {
@@ -116,11 +116,11 @@ int main(int argc, char* argv[]) {
     // Read once: the language is chosen from it, and the window shows it.
     const ConfigReadResult disc = readDiscConfig(options.discFolder);
     const QString language =
-        chooseMenuLanguage(options.language, discLanguage(disc), QLocale::system());
+        chooseMenuLanguage(options.language, discLanguage(disc), systemUiLocale());
     installQtTranslations(language);
-    QtDesktop desktop;
+    const std::unique_ptr<Desktop> desktop = makeSystemDesktop();
     QtPrompts prompts;
-    QtSound sound;
+    const std::unique_ptr<Sound> sound = makeSystemSound();
 
     // The only thing the menu cannot do without; said before any sound plays.
     if (const QString missing = missingConfigMessage(options); !missing.isEmpty())
@@ -130,13 +130,13 @@ int main(int argc, char* argv[]) {
     formOptions.discFolder = options.discFolder;
     formOptions.language = language;
     formOptions.homeFolder = QDir::homePath();
-    MenuWindow form(formOptions, desktop, sound);
+    MenuWindow form(formOptions, *desktop, *sound);
     form.setPrompts(prompts);
 
     UnzipLauncher unzip(form, prompts, language);
 
     int failure = 0;
-    SplashWindow splash(options.discFolder, sound, [&] {
+    SplashWindow splash(options.discFolder, *sound, [&] {
         if (const auto error = form.load(disc)) {
             failure = refuse(prompts, *error);
             QCoreApplication::exit(failure);

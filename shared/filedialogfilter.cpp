@@ -8,6 +8,7 @@
 
 namespace {
 
+#ifndef Q_OS_WIN
 bool isProgram(const QFileInfo& info) {
     if (info.isExecutable())
         return true;
@@ -15,6 +16,7 @@ bool isProgram(const QFileInfo& info) {
     const ProgramKind kind = programKind(info.fileName(), file.head);
     return kind == ProgramKind::Script || kind == ProgramKind::ScriptWithoutShebang;
 }
+#endif
 
 bool matchesPattern(const QString& name, const QString& pattern) {
     return QRegularExpression::fromWildcard(pattern, Qt::CaseInsensitive).match(name).hasMatch();

@@ -33,6 +33,7 @@ bool isElf(const QByteArray& head) {
                            "ELF");
 }
 
+#ifndef Q_OS_WIN
 // The interpreter of a "#!" line and its one optional argument, as the
 // system reads it; "sh" when the line names none.
 QStringList shebang(const QByteArray& head) {
@@ -46,6 +47,7 @@ QStringList shebang(const QByteArray& head) {
         return {text};
     return {text.left(blank), text.mid(blank).trimmed()};
 }
+#endif
 
 // An unsigned field of width bytes at offset, in the file's byte order;
 // nothing when the head is too short.
@@ -67,6 +69,10 @@ std::optional<quint64> field(const QByteArray& head, qint64 offset, int width, b
 
 bool isWindowsProgramName(const QString& name) {
     return hasSuffix(name, {u"exe", u"bat", u"cmd", u"com", u"msi"});
+}
+
+bool startsThroughShell(const QString& program) {
+    return hasSuffix(program, {u"msi"});
 }
 
 ProgramKind programKind(const QString& name, const QByteArray& head) {

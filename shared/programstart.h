@@ -19,6 +19,11 @@ enum class ProgramKind {
 // True for the names of Windows programs (".exe", ".bat" ...), in any case.
 bool isWindowsProgramName(const QString& name);
 
+// True for an installer package (".msi", any case): Windows starts it
+// through the shell, which hands it to its installer, where every other
+// command line goes to the system as it is written.
+bool startsThroughShell(const QString& program);
+
 // The kind of the file called name whose first bytes are head.
 ProgramKind programKind(const QString& name, const QByteArray& head);
 

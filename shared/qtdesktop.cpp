@@ -49,16 +49,12 @@ bool QtDesktop::startProgram(const QString& commandLine, const QString& workingF
 }
 
 bool QtDesktop::openFolder(const QString& folder) {
-#ifdef Q_OS_WIN
-    return startProgram(QStringLiteral("explorer.exe ") + folder, QDir::currentPath());
-#else
     const QString resolved = paths::resolve(folder, QDir::currentPath());
     if (!QFileInfo(resolved).isDir())
         return fail(DesktopFailure::Reason::NotFound, resolved);
     return QDesktopServices::openUrl(QUrl::fromLocalFile(resolved))
                ? succeed()
                : fail(DesktopFailure::Reason::NoApplication, resolved);
-#endif
 }
 
 bool QtDesktop::succeed() {

@@ -18,6 +18,11 @@ std::optional<QString> discLanguageCode(const QString& text);
 // ship (Italian for Italian), English for every other.
 QString systemLanguage(const QLocale& locale);
 
+// The locale whose language the system's user interface speaks: the
+// environment's locale on Linux, Windows' display language on Windows (one
+// implementation per system, uilanguage_posix.cpp and uilanguage_win32.cpp).
+QLocale systemUiLocale();
+
 // The languages that ship, for a command line's help: "IT or EN", or
 // "IT, EN or DE" when a third one ships.
 QString shippedLanguagesText();

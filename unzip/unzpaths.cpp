@@ -12,7 +12,48 @@ char lowerAscii(char c) {
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
+bool isReservedDevice(std::string_view base) {
+    std::string upper;
+    for (const char c : base) {
+        upper += (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+    }
+    for (const std::string_view device : {"CON", "PRN", "AUX", "NUL", "CONIN$", "CONOUT$"}) {
+        if (upper == device) {
+            return true;
+        }
+    }
+    if (upper.size() < 4 || (!upper.starts_with("COM") && !upper.starts_with("LPT"))) {
+        return false;
+    }
+    // COM1 to COM9 and LPT1 to LPT9, and the superscript digits 1 to 3
+    // that Windows takes for the same devices.
+    const std::string_view number = std::string_view(upper).substr(3);
+    return (number.size() == 1 && number[0] >= '1' && number[0] <= '9') || number == "\xc2\xb9" ||
+           number == "\xc2\xb2" || number == "\xc2\xb3";
+}
+
 } // namespace
+
+std::string windowsNameRefusal(std::string_view name) {
+    for (const char c : name) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 0x20 || std::string_view("<>:\"|?*").find(c) != std::string_view::npos) {
+            return "character not allowed in Windows names";
+        }
+    }
+    if (!name.empty() && (name.back() == '.' || name.back() == ' ')) {
+        return "name ends in a dot or blank, which Windows drops";
+    }
+    // A device name stays one with any extension and blanks before it.
+    std::string_view base = name.substr(0, name.find('.'));
+    while (!base.empty() && base.back() == ' ') {
+        base.remove_suffix(1);
+    }
+    if (isReservedDevice(base)) {
+        return "name reserved for a device on Windows";
+    }
+    return {};
+}
 
 MemberPath splitMemberName(std::string_view name) {
     MemberPath result;

@@ -31,6 +31,14 @@ MemberPath splitMemberName(std::string_view name);
 // name has no part.
 MemberPath extractionPath(std::string_view name, bool isLink);
 
+// Why Windows cannot hold a file or folder called name (one part of a
+// path), or empty: a device name with any suffix ("CON", "nul.txt",
+// "COM1", "LPT9.log"), a character that Windows refuses or reads otherwise
+// ("<>:\"|?*", where ":" would name a stream, and control characters), or a
+// trailing dot or blank, which Windows drops. The engine refuses such
+// members on Windows.
+std::string windowsNameRefusal(std::string_view name);
+
 // Wildcard match of a whole name: "*" any run of characters, "?" one character.
 bool wildcardMatch(std::string_view pattern, std::string_view name, bool ignoreCase);
 

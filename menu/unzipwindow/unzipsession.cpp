@@ -7,7 +7,6 @@
 #include "unzview.h"
 
 #include <QDir>
-#include <QFile>
 
 #include <algorithm>
 #include <cmath>
@@ -16,12 +15,12 @@
 
 namespace {
 
-// Paths from config.ini are written with "\"; the engine wants the file
-// system's own separator and 8-bit names.
+// Paths from config.ini are written with "\"; the engine takes "/" and
+// UTF-8 names on every system, never the Windows ANSI code page.
 QByteArray enginePath(const QString& path) {
     QString p = path;
     p.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    return QFile::encodeName(p);
+    return p.toUtf8();
 }
 
 // The archive is looked up as the disc's own system would: in any letter
@@ -43,7 +42,7 @@ struct NameListForm {
     explicit NameListForm(const std::array<QString, UnzNameListSize>& names) {
         for (std::size_t i = 0; i < names.size(); ++i) {
             if (!names[i].isEmpty()) {
-                storage[i] = QFile::encodeName(names[i]);
+                storage[i] = names[i].toUtf8();
                 list.names[i] = storage[i].constData();
             }
         }
@@ -200,8 +199,7 @@ void UnzipSession::drawPercent(double p) {
 }
 
 std::int32_t UnzipSession::UnzReplace(const char* fileName) {
-    const QString name =
-        QFile::decodeName(QByteArray(fileName != nullptr ? fileName : "")).left(256);
+    const QString name = QString::fromUtf8(fileName != nullptr ? fileName : "").left(256);
     view_.hideWindow();
     const Prompts::Answer answer = prompts_.messageBox(
         texts_.replacePromptBefore + name + QStringLiteral("?"), texts_.replacePromptTitle,

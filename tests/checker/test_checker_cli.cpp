@@ -1,5 +1,6 @@
 // The built programs answer --help, --version and --check on the terminal,
 // with no display: no DISPLAY, no WAYLAND_DISPLAY, no QT_QPA_PLATFORM.
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -56,6 +57,7 @@ private slots:
     void answersWithoutDisplay();
     void demoDiscHasOnlyItsWarnings_data();
     void demoDiscHasOnlyItsWarnings();
+    void demoDiscReportAsWindowsExpectsIt();
     void errorsAndMistakes();
     void windowSystemOptionsStillWork();
 };
@@ -100,6 +102,16 @@ void TestCheckerCli::demoDiscHasOnlyItsWarnings() {
     if (systems.contains(u"windows"))
         expected.insert(u"linux-only"_s);
     QCOMPARE(codesOf(result.out), expected);
+}
+
+// The report word for word: menu.exe under Wine is held to the same file
+// (tests/windows/test_menu_exe.cpp), but for what the system decides.
+void TestCheckerCli::demoDiscReportAsWindowsExpectsIt() {
+    QFile expected(u"" DEMO_DISC_REPORT ""_s);
+    QVERIFY(expected.open(QIODevice::ReadOnly));
+    const Run result = run(u"" MENU_PROGRAM ""_s, {u"--check"_s, u"" DEMO_DISC_DIR ""_s});
+    QCOMPARE(result.status, 1);
+    QCOMPARE(result.out, expected.readAll());
 }
 
 void TestCheckerCli::errorsAndMistakes() {

@@ -55,6 +55,14 @@ struct TestDisc {
 
 constexpr auto executable = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
 
+// Windows finds a name in any letter case as written and keeps no execute
+// bits: what the check says of either depends on the system it runs on.
+#ifdef Q_OS_WIN
+constexpr bool kWindows = true;
+#else
+constexpr bool kWindows = false;
+#endif
+
 using Fault = std::function<void(TestDisc&)>;
 
 } // namespace
@@ -80,8 +88,8 @@ void TestCheckerFaults::oneFindingPerFault_data() {
     QTest::newRow("missing folder") << Fault([](TestDisc& d) { d.setField("[ESAM]", "apps\\"); })
                                     << u"missing-file"_s << S::Error;
     QTest::newRow("match only by case")
-        << Fault([](TestDisc& d) { d.setField("[IMGN]", "PIC.BMP"); }) << u"case-only-match"_s
-        << S::Warning;
+        << Fault([](TestDisc& d) { d.setField("[IMGN]", "PIC.BMP"); })
+        << (kWindows ? QString() : u"case-only-match"_s) << S::Warning;
     QTest::newRow("archive not a zip") << Fault([](TestDisc& d) {
         d.write("pack.zip", "not a zip");
         d.setField("[COMM]", "[UNZIP] pack.zip");
@@ -140,7 +148,7 @@ void TestCheckerFaults::oneFindingPerFault_data() {
         d.write("run.sh", "#!/bin/sh\n", executable);
         d.setField("[COMM]", "run.sh");
         d.options.systems = DiscSystems(TargetSystem::Windows);
-    }) << u"linux-only"_s << S::Warning;
+    }) << (kWindows ? u"exec-bit"_s : u"linux-only"_s) << S::Warning;
     // A program the disc lacks: the author's PATH says nothing of the end user's.
     QTest::newRow("picked program deleted") << Fault([](TestDisc& d) {
         d.setField("[COMM]", "setup");

@@ -85,6 +85,60 @@ private slots:
         QCOMPARE(codePageOfNumber(codePageNumber(codePage)), codePage);
     }
 
+    // The same on every system, whatever its own converter leaves undefined or
+    // fills with private characters: a C1 control in 0x80-0x9F, else U+FFFD,
+    // which no code page stores.
+    void undefinedBytesDecodeAlike_data() {
+        QTest::addColumn<CodePage>("codePage");
+        QTest::addColumn<int>("byte");
+        QTest::addColumn<int>("character");
+        QTest::newRow("1251 0x98") << CodePage::Windows1251 << 0x98 << 0x0098;
+        QTest::newRow("1253 0xAA") << CodePage::Windows1253 << 0xAA << 0xFFFD;
+        QTest::newRow("1253 0xD2") << CodePage::Windows1253 << 0xD2 << 0xFFFD;
+        QTest::newRow("1253 0xFF") << CodePage::Windows1253 << 0xFF << 0xFFFD;
+        QTest::newRow("1257 0xA1") << CodePage::Windows1257 << 0xA1 << 0xFFFD;
+        QTest::newRow("1257 0xA5") << CodePage::Windows1257 << 0xA5 << 0xFFFD;
+    }
+    void undefinedBytesDecodeAlike() {
+        QFETCH(CodePage, codePage);
+        QFETCH(int, byte);
+        QFETCH(int, character);
+        const QString text = decodeText(QByteArray(1, char(byte)), codePage);
+        QCOMPARE(int(text.at(0).unicode()), character);
+        QCOMPARE(encodeText(text, codePage).has_value(), character != 0xFFFD);
+    }
+
+    // What a code page stores comes back as the same byte; nothing else is stored.
+    void everyStoredByteRoundTrips() {
+        for (CodePage codePage : allCodePages) {
+            if (codePage == CodePage::Utf8)
+                continue;
+            for (int byte = 0; byte < 256; ++byte) {
+                const QByteArray one(1, char(byte));
+                const QString text = decodeText(one, codePage);
+                const std::optional<QByteArray> back = encodeText(text, codePage);
+                QVERIFY2(back == (text == u"\uFFFD"_s ? std::nullopt : std::optional(one)),
+                         qPrintable(codePageNumber(codePage) + u' ' + QString::number(byte)));
+            }
+        }
+    }
+
+    // The systems' best-fit conversions would write a look-alike.
+    void noLookAlikeIsWritten_data() {
+        QTest::addColumn<CodePage>("codePage");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("fullwidth A in 1252") << CodePage::Windows1252 << u"\uFF21"_s;
+        QTest::newRow("minus sign in 1252") << CodePage::Windows1252 << u"\u2212"_s;
+        QTest::newRow("a grave in 1251") << CodePage::Windows1251 << u"\u00E0"_s;
+        QTest::newRow("infinity in 1250") << CodePage::Windows1250 << u"\u221E"_s;
+    }
+    void noLookAlikeIsWritten() {
+        QFETCH(CodePage, codePage);
+        QFETCH(QString, text);
+        QVERIFY(!encodeText(text, codePage));
+        QCOMPARE(firstUnencodable(QString(u"ok "_s + text), codePage), 3);
+    }
+
     void textOfAnotherScriptDoesNotFit() {
         QCOMPARE(firstUnencodable(u"Ελλάδα"_s, CodePage::Windows1251), 0);
         QCOMPARE(firstUnencodable(u"Да Ω"_s, CodePage::Windows1251), 3);

@@ -7,10 +7,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#ifndef Q_OS_WIN
 #include <csignal>
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <unistd.h>
+#endif
 #ifdef Q_OS_LINUX
 #include <linux/fs.h>
 #include <sys/ioctl.h>
@@ -20,6 +22,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
+#ifndef Q_OS_WIN
 // Takes the right to write path (a file, or a folder: no new file in it) for
 // as long as it lives. Permissions do not bind root, so there the immutable
 // flag is set as well; holds() is false where neither works.
@@ -87,6 +90,7 @@ ConfigWriteResult writeWithSizeLimit(const ConfigFile& config, const QString& pa
     std::signal(SIGXFSZ, SIG_DFL);
     return result;
 }
+#endif
 
 AppEntry app(const QString& name, const QString& category = QString()) {
     return {name,
@@ -340,6 +344,9 @@ private slots:
     }
 
     void aFailedWriteLeavesTheOldFileWhole() {
+#ifdef Q_OS_WIN
+        QSKIP("Windows has no limit on a file's size that makes a write fail as on a full disk");
+#else
         QTemporaryDir dir;
         const QString path = dir.filePath(u"config.ini"_s);
         const QByteArray old = formatConfig(fullModel(), configvalue::unset, nullptr);
@@ -356,9 +363,13 @@ private slots:
         QCOMPARE(readAll(path), old);
         // No temporary file is left behind either.
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{u"config.ini"_s});
+#endif
     }
 
     void aFolderThatTakesNoNewFileStillGetsItsFileReplaced() {
+#ifdef Q_OS_WIN
+        QSKIP("Windows has no limit on a file's size that makes a write fail as on a full disk");
+#else
         QTemporaryDir dir;
         const QString path = dir.filePath(u"config.ini"_s);
         const QByteArray old = "[TITL]Old\r\n";
@@ -394,6 +405,7 @@ private slots:
         QVERIFY(!refused.ok);
         QCOMPARE(refused.fileProblem, FileProblem::WriteDenied);
         QCOMPARE(readAll(path), saved);
+#endif
     }
 
     void aFolderThatDoesNotExistIsReported() {

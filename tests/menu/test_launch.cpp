@@ -96,21 +96,30 @@ void TestLaunch::plansByPrefix() {
 
 void TestLaunch::extractionFolders_data() {
     QTest::addColumn<QString>("zip");
+    QTest::addColumn<ExtractionProposal>("proposal");
     QTest::addColumn<QString>("root");
-    QTest::newRow("plain") << u"pack.zip"_s << u"/home/u/pack/"_s;
-    QTest::newRow("path inside stays") << u"data\\pack.zip"_s << u"/home/u/data/pack/"_s;
-    QTest::newRow("short name taken whole") << u"a.z"_s << u"/home/u/a.z/"_s;
-    QTest::newRow("just the extension") << u".zip"_s << u"/home/u/.zip/"_s;
-    QTest::newRow("climbing parts dropped") << u"..\\..\\etc\\x.zip"_s << u"/home/u/etc/x/"_s;
+    const auto home = ExtractionProposal::BelowHomeFolder;
+    const auto driveC = ExtractionProposal::BelowDriveC;
+    QTest::newRow("plain") << u"pack.zip"_s << home << u"/home/u/pack/"_s;
+    QTest::newRow("path inside stays") << u"data\\pack.zip"_s << home << u"/home/u/data/pack/"_s;
+    QTest::newRow("short name taken whole") << u"a.z"_s << home << u"/home/u/a.z/"_s;
+    QTest::newRow("just the extension") << u".zip"_s << home << u"/home/u/.zip/"_s;
+    QTest::newRow("climbing parts dropped")
+        << u"..\\..\\etc\\x.zip"_s << home << u"/home/u/etc/x/"_s;
     QTest::newRow("absolute stays below home")
-        << u"/media/disc/x.zip"_s << u"/home/u/media/disc/x/"_s;
-    QTest::newRow("nothing left") << u"..\\.zip"_s << u"/home/u/"_s;
+        << u"/media/disc/x.zip"_s << home << u"/home/u/media/disc/x/"_s;
+    QTest::newRow("nothing left") << u"..\\.zip"_s << home << u"/home/u/"_s;
+    QTest::newRow("Windows: plain") << u"pack.zip"_s << driveC << u"C:\\pack\\"_s;
+    QTest::newRow("Windows: path inside stays")
+        << u"data\\pack.zip"_s << driveC << u"C:\\data\\pack\\"_s;
+    QTest::newRow("Windows: short name taken whole") << u"a.z"_s << driveC << u"C:\\a.z\\"_s;
 }
 
 void TestLaunch::extractionFolders() {
     QFETCH(QString, zip);
+    QFETCH(ExtractionProposal, proposal);
     QFETCH(QString, root);
-    QCOMPARE(extractionRootFor(zip, u"/home/u"_s), root);
+    QCOMPARE(extractionRootFor(zip, u"/home/u"_s, proposal), root);
 }
 
 void TestLaunch::internetOpensTheAddress() {

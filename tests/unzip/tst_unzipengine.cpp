@@ -6,6 +6,7 @@
 
 #include <zip.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,7 +16,6 @@
 #include <cmath>
 #include <cstring>
 
-#include <fcntl.h>
 #include <sys/stat.h>
 
 using namespace ziptest;
@@ -23,7 +23,12 @@ using namespace ziptest;
 namespace {
 
 std::string local(const QString& path) {
-    return QFile::encodeName(path).toStdString();
+    return path.toUtf8().toStdString();
+}
+
+// When the file was last written, in seconds since 1970.
+qint64 modified(const QString& path) {
+    return QFileInfo(path).lastModified().toSecsSinceEpoch();
 }
 
 } // namespace
@@ -512,13 +517,29 @@ private slots:
         QCOMPARE(cb.numMembers, std::uint64_t{5});
     }
 
-    void timesAndPermissions() {
-        const QString zip = path(QStringLiteral("modes.zip"));
+    void times() {
+        const QString zip = path(QStringLiteral("times.zip"));
         const std::time_t when = 1300000000; // 2011-03-13
         QVERIFY(writeZip(zip, {Entry::folderNamed("bin/").at(when),
                                Entry::file("bin/run.sh", "#!/bin/sh\n").mode(0104755).at(when),
-                               Entry::file("bin/notes.txt", "n").mode(0100600).at(when),
                                Entry::file("plain.txt", "p").at(when)}));
+        const QString dir = path(QStringLiteral("times"));
+        Recorder rec;
+        QCOMPARE(run(menuOptions(local(zip), local(dir), false), rec), std::int32_t{UnzOk});
+        QCOMPARE(modified(dir + QStringLiteral("/plain.txt")), qint64{when});
+        QCOMPARE(modified(dir + QStringLiteral("/bin/run.sh")), qint64{when});
+        QCOMPARE(modified(dir + QStringLiteral("/bin")), qint64{when});
+    }
+
+    void permissions() {
+#ifdef Q_OS_WIN
+        QSKIP("Windows keeps no execute bits and no Unix permissions");
+#else
+        const QString zip = path(QStringLiteral("modes.zip"));
+        QVERIFY(writeZip(zip, {Entry::folderNamed("bin/"),
+                               Entry::file("bin/run.sh", "#!/bin/sh\n").mode(0104755),
+                               Entry::file("bin/notes.txt", "n").mode(0100600),
+                               Entry::file("plain.txt", "p")}));
         const QString dir = path(QStringLiteral("modes"));
         Recorder rec;
         QCOMPARE(run(menuOptions(local(zip), local(dir), false), rec), std::int32_t{UnzOk});
@@ -535,9 +556,6 @@ private slots:
         const mode_t runMode = modeOf("bin/run.sh").st_mode & 07777;
         QVERIFY(runMode & S_IXUSR);
         QVERIFY(!(runMode & (S_ISUID | S_ISGID | S_ISVTX)));
-        QCOMPARE(modeOf("plain.txt").st_mtime, when);
-        QCOMPARE(modeOf("bin/run.sh").st_mtime, when);
-        QCOMPARE(modeOf("bin").st_mtime, when);
 
         auto opt = menuOptions(local(zip), local(path(QStringLiteral("modes-restored"))), false);
         opt.restorePrivileges = 1;
@@ -547,6 +565,7 @@ private slots:
         QCOMPARE(st.st_mode & 07777, mode_t{0755});
         ::stat(local(path(QStringLiteral("modes-restored/bin/notes.txt"))).c_str(), &st);
         QCOMPARE(st.st_mode & 07777, mode_t{0600});
+#endif
     }
 
     void unixTimeFields_data() {
@@ -575,9 +594,7 @@ private slots:
         QVERIFY(writeFile(zip, bytes));
         Recorder rec;
         QCOMPARE(run(menuOptions(local(zip), local(dir), false), rec), std::int32_t{UnzOk});
-        struct stat st {};
-        QCOMPARE(::stat(local(dir + QStringLiteral("/f.txt")).c_str(), &st), 0);
-        QCOMPARE(qint64{st.st_mtime}, mtime);
+        QCOMPARE(modified(dir + QStringLiteral("/f.txt")), mtime);
         // The listing shows the same moment in local time.
         QCOMPARE(run(menuOptions(local(zip), "", true), rec), std::int32_t{UnzOk});
         const std::time_t t = static_cast<std::time_t>(mtime);
@@ -600,8 +617,10 @@ private slots:
             QDir().mkpath(dir);
             QVERIFY(writeFile(dir + QStringLiteral("/old.txt"), "disk"));
             QVERIFY(writeFile(dir + QStringLiteral("/young.txt"), "disk"));
-            const struct timespec older[2] = {{when - 100, 0}, {when - 100, 0}};
-            ::utimensat(AT_FDCWD, local(dir + QStringLiteral("/old.txt")).c_str(), older, 0);
+            QFile old(dir + QStringLiteral("/old.txt"));
+            QVERIFY(old.open(QIODevice::ReadWrite));
+            QVERIFY(old.setFileTime(QDateTime::fromSecsSinceEpoch(when - 100),
+                                    QFileDevice::FileModificationTime));
         };
         prepare();
         Recorder rec;

@@ -2,6 +2,7 @@
 // to fill the disk, or that are simply damaged. A canary folder beside the
 // extraction folder must stay empty in every case.
 
+#include "fstestkit.h"
 #include "unzengine.h"
 #include "unzpaths.h"
 #include "ziptestkit.h"
@@ -9,7 +10,6 @@
 #include <zip.h>
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -17,114 +17,27 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <csignal>
 #include <limits>
 #include <string>
 #include <vector>
-
-#include <dirent.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-
-#include <sys/resource.h>
-#include <unistd.h>
 
 using namespace ziptest;
 
 namespace {
 
+// What Windows cannot hold is refused there, and only there.
+#ifdef Q_OS_WIN
+constexpr bool kWindows = true;
+#else
+constexpr bool kWindows = false;
+#endif
+
 std::string local(const QString& path) {
-    return QFile::encodeName(path).toStdString();
+    return path.toUtf8().toStdString();
 }
 
 bool isEmptyFolder(const QString& dir) {
     return QDir(dir).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
-}
-
-void removeTreeAt(int parent, const char* name);
-
-// Removes everything in the folder open as fd, and closes fd.
-void removeEntriesOf(int fd) {
-    DIR* listing = ::fdopendir(fd);
-    if (listing == nullptr) {
-        ::close(fd);
-        return;
-    }
-    std::vector<std::string> names;
-    while (const dirent* entry = ::readdir(listing)) {
-        const std::string n = entry->d_name;
-        if (n != "." && n != "..") {
-            names.push_back(n);
-        }
-    }
-    for (const std::string& n : names) {
-        removeTreeAt(::dirfd(listing), n.c_str());
-    }
-    ::closedir(listing);
-}
-
-// Removes a folder tree deeper than the longest path the system takes, which
-// QDir cannot remove: each level is entered by its handle.
-void removeTreeAt(int parent, const char* name) {
-    const int fd = ::openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW);
-    if (fd < 0) {
-        ::unlinkat(parent, name, 0);
-        return;
-    }
-    removeEntriesOf(fd);
-    ::unlinkat(parent, name, AT_REMOVEDIR);
-}
-
-// Plain files below dir, counted by handle; links are counted apart.
-int countFilesAt(int fd, int& links) {
-    DIR* listing = ::fdopendir(fd);
-    if (listing == nullptr) {
-        ::close(fd);
-        return 0;
-    }
-    int files = 0;
-    while (const dirent* entry = ::readdir(listing)) {
-        const std::string n = entry->d_name;
-        struct stat st {};
-        if (n == "." || n == ".." ||
-            ::fstatat(::dirfd(listing), n.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
-            continue;
-        }
-        if (S_ISLNK(st.st_mode)) {
-            ++links;
-        } else if (S_ISREG(st.st_mode)) {
-            ++files;
-        } else if (S_ISDIR(st.st_mode)) {
-            const int sub =
-                ::openat(::dirfd(listing), n.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW);
-            if (sub >= 0) {
-                files += countFilesAt(sub, links);
-            }
-        }
-    }
-    ::closedir(listing);
-    return files;
-}
-
-int countFilesBelow(const QString& dir, int& links) {
-    const int fd = ::open(QFile::encodeName(dir).constData(), O_RDONLY | O_DIRECTORY);
-    return fd >= 0 ? countFilesAt(fd, links) : 0;
-}
-
-// Empties dir of everything, whatever the names.
-void removeAllBelow(const QString& dir) {
-    const int fd = ::open(QFile::encodeName(dir).constData(), O_RDONLY | O_DIRECTORY);
-    if (fd >= 0) {
-        removeEntriesOf(fd);
-    }
-}
-
-void removeDeepTree(const QString& dir, const QByteArray& top) {
-    const int fd = ::open(QFile::encodeName(dir).constData(), O_RDONLY | O_DIRECTORY);
-    if (fd >= 0) {
-        removeTreeAt(fd, top.constData());
-        ::close(fd);
-    }
 }
 
 } // namespace
@@ -212,7 +125,7 @@ private slots:
 
     void hostileNamesAreRefused() {
         freshCase();
-        const QByteArray canaryAbs = QFile::encodeName(canary_);
+        const QByteArray canaryAbs = canary_.toUtf8();
         const QString zip = archive(rawZip({
             RawEntry::file("../canary/dotdot.txt", "x"),
             RawEntry::file("a/../../canary/mid.txt", "x"),
@@ -237,7 +150,9 @@ private slots:
         QCOMPARE(rec.prints.size(), std::size_t{24});
         QCOMPARE(rec.prints[0], std::string("    refused: ../canary/dotdot.txt"));
         QCOMPARE(rec.prints[1], std::string("  (path leaves the extraction folder)\n"));
-        QCOMPARE(rec.prints[5], std::string("  (absolute path)\n"));
+        // The canary's own path starts with a drive letter on Windows.
+        QCOMPARE(rec.prints[5],
+                 std::string(kWindows ? "  (drive letter)\n" : "  (absolute path)\n"));
         QCOMPARE(rec.prints[7], std::string("  (drive letter)\n"));
         QCOMPARE(rec.prints[11], std::string("  (network path)\n"));
         QCOMPARE(rec.prints[20], std::string(" extracting: ok.txt"));
@@ -245,7 +160,7 @@ private slots:
 
     void linkMembersAreNeverCreated() {
         freshCase();
-        const QByteArray canaryAbs = QFile::encodeName(canary_);
+        const QByteArray canaryAbs = canary_.toUtf8();
         const QString zip = archive(rawZip({
             RawEntry::file("link", "../canary").mode(0120777),
             RawEntry::file("abslink", canaryAbs).mode(0120777),
@@ -269,8 +184,10 @@ private slots:
         freshCase();
         const QString victim = outside_ + QStringLiteral("/victim.txt");
         QVERIFY(writeFile(victim, "precious"));
-        QVERIFY(QFile::link(canary_, target_ + QStringLiteral("/pre")));
-        QVERIFY(QFile::link(victim, target_ + QStringLiteral("/file.txt")));
+        QString why;
+        if (!fstest::makeSymbolicLink(canary_, target_ + QStringLiteral("/pre"), why) ||
+            !fstest::makeSymbolicLink(victim, target_ + QStringLiteral("/file.txt"), why))
+            QSKIP(qPrintable(why));
         const QString zip = archive(rawZip({
             RawEntry::file("pre/evil.txt", "x"),
             RawEntry::file("pre/deeper/evil.txt", "x"),
@@ -388,17 +305,15 @@ private slots:
         }
         const QString zip = archive(rawZip(
             {RawEntry::file("big.bin", data).deflated(), RawEntry::file("after.txt", "after")}));
-        // A file-size limit makes writes fail as a full disk would.
-        struct rlimit old {};
-        QCOMPARE(::getrlimit(RLIMIT_FSIZE, &old), 0);
-        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        struct rlimit small = old;
-        small.rlim_cur = 256 * 1024;
-        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
         Recorder rec;
-        const std::int32_t result = run(options(zip, true), rec);
-        ::setrlimit(RLIMIT_FSIZE, &old);
-        std::signal(SIGXFSZ, oldHandler);
+        std::int32_t result = 0;
+        {
+            // A file-size limit makes writes fail as a full disk would.
+            const fstest::FileSizeLimit limit(256 * 1024);
+            if (!limit.reason().isEmpty())
+                QSKIP(qPrintable(limit.reason()));
+            result = run(options(zip, true), rec);
+        }
         QCOMPARE(result, std::int32_t{UnzDiskFull});
         QCOMPARE(readFile(target_ + QStringLiteral("/big.bin")), QByteArray("good"));
         QCOMPARE(tree(target_), QStringList{QStringLiteral("big.bin")});
@@ -465,8 +380,12 @@ private slots:
         // A part longer than any file system allows, and a path far longer
         // than the longest path the system takes in one piece.
         const QByteArray longPart(300, 'p');
+        // Linux takes 4096 bytes of a path in one piece (and so does Wine,
+        // which runs on it); Windows takes 260 characters, or 32767 in the
+        // "\\?\" form that the engine uses there.
+        const int levels = kWindows ? 12 : 30;
         QByteArray deep;
-        for (int level = 0; level < 30; ++level) {
+        for (int level = 0; level < levels; ++level) {
             deep += QByteArray(200, static_cast<char>('a' + level % 26)) + '/';
         }
         const QString zip = archive(rawZip({
@@ -477,7 +396,7 @@ private slots:
             RawEntry::file("ok.txt", "ok"),
         }));
         const auto cleanUp =
-            qScopeGuard([dir = target_] { removeDeepTree(dir, QByteArray(200, 'a')); });
+            qScopeGuard([dir = target_] { fstest::removeDeepTree(dir, QByteArray(200, 'a')); });
         Recorder rec;
         // The too-long parts fail; the member of slashes is refused.
         QCOMPARE(run(options(zip), rec), std::int32_t{UnzMemberFailed});
@@ -488,22 +407,11 @@ private slots:
         QVERIFY(isEmptyFolder(outside_));
 
         // The deep member arrived whole, found by walking down from the top.
-        int dir = ::open(QFile::encodeName(target_).constData(), O_RDONLY | O_DIRECTORY);
-        QVERIFY(dir >= 0);
-        for (int level = 0; level < 30; ++level) {
-            const QByteArray part(200, static_cast<char>('a' + level % 26));
-            const int next = ::openat(dir, part.constData(), O_RDONLY | O_DIRECTORY);
-            ::close(dir);
-            dir = next;
-            QVERIFY(dir >= 0);
+        QList<QByteArray> parts;
+        for (int level = 0; level < levels; ++level) {
+            parts << QByteArray(200, static_cast<char>('a' + level % 26));
         }
-        char buf[16] = {};
-        const int file = ::openat(dir, "deep.txt", O_RDONLY);
-        QVERIFY(file >= 0);
-        QCOMPARE(::read(file, buf, sizeof buf), ssize_t{4});
-        ::close(file);
-        ::close(dir);
-        QCOMPARE(QByteArray(buf), QByteArray("deep"));
+        QCOMPARE(fstest::readBelow(target_, parts << "deep.txt"), QByteArray("deep"));
     }
 
     void undecodableNames() {
@@ -520,8 +428,11 @@ private slots:
         QCOMPARE(run(menuOptions(local(zip), "", true), listing), std::int32_t{UnzOk});
         QCOMPARE(listing.listed.size(), std::size_t{4});
 
+        // Windows names files in UTF-16, which has no place for the overlong
+        // sequences: those two members are refused there.
+        const std::int32_t expected = kWindows ? UnzMemberRefused : UnzOk;
         Recorder rec;
-        QCOMPARE(run(options(zip), rec), std::int32_t{UnzOk});
+        QCOMPARE(run(options(zip), rec), expected);
         QCOMPARE(rec.prints.size(), std::size_t{8});
         for (const std::string& line : rec.prints) {
             for (const char c : line.substr(0, line.size() - 1)) {
@@ -532,15 +443,91 @@ private slots:
         QVERIFY(isEmptyFolder(outside_));
         // Everything landed inside, as plain files and folders. Qt cannot
         // name files whose names are not UTF-8, so the count walks by handle.
-        const auto cleanUp = qScopeGuard([dir = target_] { removeAllBelow(dir); });
+        const auto cleanUp = qScopeGuard([dir = target_] { fstest::removeAllBelow(dir); });
         int links = 0;
-        QCOMPARE(countFilesBelow(target_, links), 4);
+        QCOMPARE(fstest::countFilesBelow(target_, links), kWindows ? 2 : 4);
         QCOMPARE(links, 0);
 
         // Asked about again, the names reach the question as they are.
         Recorder again;
-        QCOMPARE(run(options(zip), again), std::int32_t{UnzOk});
-        QCOMPARE(again.replaceAsked.size(), std::size_t{4});
+        QCOMPARE(run(options(zip), again), expected);
+        QCOMPARE(again.replaceAsked.size(), std::size_t{kWindows ? 2 : 4});
+    }
+
+    void windowsNames_data() {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<bool>("refusedOnWindows");
+        QTest::newRow("device") << QByteArray("CON") << true;
+        QTest::newRow("device with suffix") << QByteArray("nul.txt") << true;
+        QTest::newRow("device, blanks, two suffixes") << QByteArray("Aux .tar.gz") << true;
+        QTest::newRow("serial port") << QByteArray("com1") << true;
+        QTest::newRow("printer port") << QByteArray("LPT9.log") << true;
+        QTest::newRow("superscript port") << QByteArray("COM\xc2\xb9") << true;
+        QTest::newRow("console input") << QByteArray("conin$") << true;
+        QTest::newRow("stream") << QByteArray("file.txt:hidden") << true;
+        QTest::newRow("trailing dot") << QByteArray("name.") << true;
+        QTest::newRow("trailing blank") << QByteArray("name ") << true;
+        QTest::newRow("question mark") << QByteArray("what?.txt") << true;
+        QTest::newRow("angle brackets") << QByteArray("<a>") << true;
+        QTest::newRow("pipe") << QByteArray("a|b") << true;
+        QTest::newRow("double quote") << QByteArray("say \"hi\"") << true;
+        QTest::newRow("star") << QByteArray("*.txt") << true;
+        QTest::newRow("tab") << QByteArray("a\tb") << true;
+        QTest::newRow("device as a word inside") << QByteArray("console.txt") << false;
+        QTest::newRow("port ten") << QByteArray("COM10") << false;
+        QTest::newRow("leading dot") << QByteArray(".hidden") << false;
+        QTest::newRow("inner dots and blanks") << QByteArray("a . b.txt") << false;
+        QTest::newRow("accents") << QByteArray("caf\xc3\xa9.txt") << false;
+    }
+    void windowsNames() {
+        QFETCH(QByteArray, name);
+        QFETCH(bool, refusedOnWindows);
+        QCOMPARE(unz::windowsNameRefusal(name.toStdString()).empty(), !refusedOnWindows);
+        // The engine refuses them on Windows only, also as a folder on the way.
+        freshCase();
+        const QString zip = archive(
+            rawZip({RawEntry::file(name, "x"), RawEntry::file("sub/" + name + "/in.txt", "x"),
+                    RawEntry::file("ok.txt", "ok")}));
+        Recorder rec;
+        const bool refused = kWindows && refusedOnWindows;
+        QCOMPARE(run(options(zip), rec), std::int32_t{refused ? UnzMemberRefused : UnzOk});
+        QVERIFY(tree(target_).contains(QStringLiteral("ok.txt")));
+        QCOMPARE(tree(target_).size(), refused ? 1 : 5);
+        QVERIFY(isEmptyFolder(canary_));
+    }
+
+    // Windows takes names that differ only in letter case for one file, as
+    // its file systems do, also beyond ASCII; elsewhere they are two.
+    void namesThatDifferInCase() {
+        freshCase();
+        const QString zip = archive(rawZip({
+            RawEntry::file("Read.txt", "first"),
+            RawEntry::file("READ.TXT", "second").deflated(),
+            RawEntry::file("\xc3\x84rger.txt", "upper umlaut"),
+            RawEntry::file("\xc3\xa4rger.txt", "lower umlaut").deflated(),
+        }));
+        Recorder rec;
+        rec.replaceAnswers = {UnzReplaceYes, UnzReplaceYes};
+        QCOMPARE(run(options(zip), rec), std::int32_t{UnzOk});
+        QCOMPARE(rec.replaceAsked.size(), std::size_t{kWindows ? 2 : 0});
+        QCOMPARE(tree(target_).size(), kWindows ? 2 : 4);
+        QCOMPARE(readFile(target_ + QStringLiteral("/READ.TXT")), QByteArray("second"));
+        QCOMPARE(readFile(target_ + QString::fromUtf8("/\xc3\xa4rger.txt")),
+                 QByteArray("lower umlaut"));
+    }
+
+    // A read-only file is replaced when the user says so, and the new file
+    // is writable; what could not be replaced keeps its content.
+    void readOnlyTargetIsReplaced() {
+        freshCase();
+        const QString old = target_ + QStringLiteral("/locked.txt");
+        QVERIFY(writeFile(old, "old"));
+        QVERIFY(QFile::setPermissions(old, QFile::ReadOwner | QFile::ReadUser));
+        const QString zip = archive(rawZip({RawEntry::file("locked.txt", "new")}));
+        Recorder rec;
+        QCOMPARE(run(options(zip, true), rec), std::int32_t{UnzOk});
+        QCOMPARE(readFile(old), QByteArray("new"));
+        QVERIFY(QFileInfo(old).isWritable());
     }
 
     void overlappingEntriesAreRefusedBeforeWriting() {

@@ -19,7 +19,7 @@ using namespace ziptest;
 namespace {
 
 std::string local(const QString& path) {
-    return QFile::encodeName(path).toStdString();
+    return path.toUtf8().toStdString();
 }
 
 QByteArray noise(qsizetype size, int seed) {

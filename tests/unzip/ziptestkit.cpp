@@ -16,7 +16,8 @@ namespace ziptest {
 
 bool writeZip(const QString& path, const std::vector<Entry>& entries, const QByteArray& comment) {
     int error = 0;
-    zip_t* za = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    // libzip takes UTF-8 names on every system.
+    zip_t* za = zip_open(path.toUtf8().constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
     if (za == nullptr) {
         return false;
     }

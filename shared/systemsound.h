@@ -1,0 +1,10 @@
+#pragma once
+
+#include "sound.h"
+
+#include <memory>
+
+// The menu's start-up sound on the system it runs on, in the library that
+// shared/CMakeLists.txt chooses (shared_sound): Qt Multimedia outside
+// Windows (QtSound), PlaySoundW on Windows (Win32Sound).
+std::unique_ptr<Sound> makeSystemSound();

@@ -1,0 +1,5 @@
+#include "uilanguage.h"
+
+QLocale systemUiLocale() {
+    return QLocale::system();
+}
