@@ -1,8 +1,9 @@
-# Gathers what a disc carries for Windows into one folder: menu.exe, the
-# licences of everything linked into it, and what the LGPL of the statically
-# linked Qt asks for, so that the end user can relink the menu with another
-# Qt: the menu's own sources as one archive and SOURCES.txt, which says where
-# the other sources are and how the program is built.
+# Gathers what a disc carries for Windows into one folder: menu.exe and,
+# in windows-runtime/ beside it (Publish copies that folder onto the disc),
+# the licences of everything linked into it and what the LGPL of the
+# statically linked Qt asks for, so that the end user can relink the menu
+# with another Qt: the menu's own sources as one archive and SOURCES.txt,
+# which says where the other sources are and how the program is built.
 #   cmake -DMENU=menu.exe -DDESTINATION=folder -DSOURCE_DIR=dir -DVERSION=1.3.0
 #         -DQT_VERSION=6.4.2 -DLIBZIP_VERSION=1.7.3 -DQT_DEBIAN_VERSION=... -DLIBZIP_DEBIAN_VERSION=...
 #         -DSIZE_LIMIT_MIB=25 -P GatherWindowsRuntime.cmake
@@ -14,7 +15,8 @@ foreach(required MENU DESTINATION SOURCE_DIR VERSION)
 endforeach()
 
 file(REMOVE_RECURSE "${DESTINATION}")
-file(MAKE_DIRECTORY "${DESTINATION}/licenses")
+set(companions "${DESTINATION}/windows-runtime")
+file(MAKE_DIRECTORY "${companions}/licenses")
 file(COPY "${MENU}" DESTINATION "${DESTINATION}")
 
 # The Debian packages whose code menu.exe holds, with the file each licence
@@ -31,24 +33,24 @@ foreach(entry IN LISTS licences)
   if(NOT EXISTS "${copyright}")
     message(FATAL_ERROR "${copyright} is missing: install ${package} (scripts/windows-toolchain does)")
   endif()
-  file(COPY_FILE "${copyright}" "${DESTINATION}/licenses/${name}")
+  file(COPY_FILE "${copyright}" "${companions}/licenses/${name}")
 endforeach()
-file(COPY_FILE "${SOURCE_DIR}/LICENSE" "${DESTINATION}/licenses/discmenu.txt")
+file(COPY_FILE "${SOURCE_DIR}/LICENSE" "${companions}/licenses/discmenu.txt")
 foreach(text LGPL-3 GPL-3)
-  file(COPY_FILE "/usr/share/common-licenses/${text}" "${DESTINATION}/licenses/${text}.txt")
+  file(COPY_FILE "/usr/share/common-licenses/${text}" "${companions}/licenses/${text}.txt")
 endforeach()
 
 # The menu's sources as they were built: what it takes to build menu.exe
 # again, against another Qt.
 set(archive "discmenu-${VERSION}-source.zip")
 execute_process(
-  COMMAND ${CMAKE_COMMAND} -E tar cf "${DESTINATION}/${archive}" --format=zip
+  COMMAND ${CMAKE_COMMAND} -E tar cf "${companions}/${archive}" --format=zip
           CMakeLists.txt LICENSE README.md Makefile .clang-format
           cmake config shared unzip checker menu translations dist scripts
   WORKING_DIRECTORY "${SOURCE_DIR}"
   COMMAND_ERROR_IS_FATAL ANY)
 set(ARCHIVE "${archive}")
-configure_file("${SOURCE_DIR}/dist/windows/SOURCES.txt.in" "${DESTINATION}/SOURCES.txt" @ONLY)
+configure_file("${SOURCE_DIR}/dist/windows/SOURCES.txt.in" "${companions}/SOURCES.txt" @ONLY)
 
 file(SIZE "${DESTINATION}/menu.exe" bytes)
 math(EXPR mebibytes "(${bytes} + 1048575) / 1048576")

@@ -11,9 +11,6 @@ set(MENU_PRODUCT discmenu)
 set(MENU_DOCDIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/${MENU_PRODUCT})
 # The menu runtime that Publish copies onto discs (cmake/Runtime.cmake).
 set(MENU_RUNTIME_INSTALL_DIR ${CMAKE_INSTALL_LIBDIR}/${MENU_PRODUCT}/runtime)
-# What a disc carries for Windows (dist/windows/): menu.exe with its licences
-# and sources, from the cross build. The same files on every build machine.
-set(MENU_WINDOWS_RUNTIME_INSTALL_DIR ${CMAKE_INSTALL_DATADIR}/${MENU_PRODUCT}/windows)
 # The oldest glibc the runtime starts on: the newest GLIBC_ symbol version that
 # the menu and the gathered libraries ask for (Debian 12's Qt asks for 2.35).
 # The gathering fails when a library asks for more, so README and the disc's
@@ -31,10 +28,12 @@ endfunction()
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
-# The menu for Windows, one file, that Publish puts on discs beside the Linux
-# runtime: menu.exe of the cross build (`make windows`) or the file given with
-# -DMENU_WINDOWS_RUNTIME=. dist/CMakeLists.txt installs it beside the runtime
-# when it exists at configure time; Publish also finds it in the build tree.
+# The menu for Windows that Publish puts on discs beside the Linux runtime:
+# menu.exe with windows-runtime/ (its licences and sources) beside it, as
+# the cross build gathers them (`make windows`, dist/windows/), or the file
+# given with -DMENU_WINDOWS_RUNTIME=. The cross build installs them here, and
+# dist/CMakeLists.txt installs them beside the Linux runtime when they exist
+# at configure time; Publish also finds them in the build tree.
 set(MENU_WINDOWS_MENU_INSTALL_DIR ${CMAKE_INSTALL_LIBDIR}/${MENU_PRODUCT}/windows)
-set(MENU_WINDOWS_RUNTIME ${PROJECT_SOURCE_DIR}/build-windows/menu/menu.exe
+set(MENU_WINDOWS_RUNTIME ${PROJECT_SOURCE_DIR}/build-windows/runtime/menu.exe
     CACHE FILEPATH "The menu.exe that discs carry for Windows")

@@ -61,7 +61,7 @@ CopyOutcome copyRuntimes(const PublishRequest& request, DiscSystems systems, con
         return menu;
     written->append(windowsMenuFileName);
     const QString licences =
-        QFileInfo(request.windowsRuntime).dir().filePath(windowsruntime::licencesFolderName);
+        QFileInfo(request.windowsRuntime).dir().filePath(windowsruntime::companionFolderName);
     if (!QFileInfo(licences).isDir())
         return {};
     QStringList files;

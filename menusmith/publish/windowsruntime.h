@@ -16,7 +16,7 @@ namespace windowsruntime {
 inline constexpr char variable[] = "DISCMENU_WINDOWS_RUNTIME";
 // The folder beside menu.exe that travels with it, into the disc's
 // discmenu-runtime/windows/.
-inline const QString licencesFolderName = QStringLiteral("windows-runtime-licenses");
+inline const QString companionFolderName = QStringLiteral("windows-runtime");
 
 // Where menu.exe is looked for, in order: the file named (the variable's
 // value, when set); beside the installed runtime; the build machine's own

@@ -104,12 +104,14 @@ void TestCheckerCli::demoDiscHasOnlyItsWarnings() {
     QCOMPARE(codesOf(result.out), expected);
 }
 
-// The report word for word: menu.exe under Wine is held to the same file
-// (tests/windows/test_menu_exe.cpp), but for what the system decides.
+// The report word for word, for a disc that serves both systems: menu.exe
+// under Wine is held to the same file (tests/windows/test_menu_exe.cpp), but
+// for what the system decides.
 void TestCheckerCli::demoDiscReportAsWindowsExpectsIt() {
     QFile expected(u"" DEMO_DISC_REPORT ""_s);
     QVERIFY(expected.open(QIODevice::ReadOnly));
-    const Run result = run(u"" MENU_PROGRAM ""_s, {u"--check"_s, u"" DEMO_DISC_DIR ""_s});
+    const Run result = run(u"" MENU_PROGRAM ""_s, {u"--check"_s, u"--systems"_s, u"linux,windows"_s,
+                                                   u"" DEMO_DISC_DIR ""_s});
     QCOMPARE(result.status, 1);
     QCOMPARE(result.out, expected.readAll());
 }

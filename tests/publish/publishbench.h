@@ -43,10 +43,10 @@ struct Workbench {
     }
     // A stand-in menu.exe with the licences folder beside it.
     void withWindowsMenu() const {
-        QDir().mkpath(root.filePath(QStringLiteral("windows/windows-runtime-licenses")));
+        QDir().mkpath(root.filePath(QStringLiteral("windows/windows-runtime")));
         EditorFixture::writeFile(windowsMenu, "MZ menu");
         EditorFixture::writeFile(
-            root.filePath(QStringLiteral("windows/windows-runtime-licenses/qt.txt")), "LGPL");
+            root.filePath(QStringLiteral("windows/windows-runtime/qt.txt")), "LGPL");
     }
     PublishRequest request() const {
         PublishRequest request;

@@ -84,7 +84,7 @@ void TestMenuExe::demoDiscReportsAsOnLinux() {
     }
     expected << u"0 errors, %1 warnings, %2 notes"_s.arg(warnings).arg(notes);
 
-    const Run check = run({u"--check"_s, u"" DEMO_DISC ""_s});
+    const Run check = run({u"--check"_s, u"--systems"_s, u"linux,windows"_s, u"" DEMO_DISC ""_s});
     QCOMPARE(check.status, 1);
     QCOMPARE(check.out.split(u'\n', Qt::SkipEmptyParts), expected);
 }
