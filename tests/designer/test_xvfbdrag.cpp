@@ -12,14 +12,13 @@
 #include "project.h"
 #include "recordingdesktop.h"
 #include "scriptedprompts.h"
-#include "servermouse.h"
 #include "uitexts.h"
+#include <serverinput.h>
+#include <xvfbtestmain.h>
 
 #include <QApplication>
 #include <QPushButton>
 #include <QSignalSpy>
-
-#include <cstdio>
 
 using namespace Qt::StringLiterals;
 using namespace designertest;
@@ -27,10 +26,8 @@ using Id = LayoutObjectId;
 
 namespace {
 
-constexpr int kSkipped = 77; // CTest's SKIP_RETURN_CODE for this test
-
 // Lets the server deliver what the pointer did, and Qt take it in.
-void settle(ServerMouse& mouse) {
+void settle(ServerInput& mouse) {
     mouse.sync();
     QTest::qWait(30);
 }
@@ -45,7 +42,7 @@ private slots:
 };
 
 void TestXvfbDrag::realMouseDragChangesTheSavedPosition() {
-    ServerMouse mouse;
+    ServerInput mouse;
     if (!mouse.isUsable())
         QSKIP("the X server has no XTest extension to move its pointer");
 
@@ -99,16 +96,7 @@ void TestXvfbDrag::realMouseDragChangesTheSavedPosition() {
 }
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("DESIGNER_XVFB") || qEnvironmentVariableIsEmpty("DISPLAY") ||
-        qgetenv("QT_QPA_PLATFORM") != "xcb") {
-        std::puts("SKIP: needs the private X server that xvfb-run starts for it under CTest "
-                  "(xvfb-run was not found when the build was configured, or the test was "
-                  "started by hand)");
-        return kSkipped;
-    }
-    QApplication app(argc, argv);
-    TestXvfbDrag test;
-    return QTest::qExec(&test, argc, argv);
+    return runOnPrivateXServer<TestXvfbDrag>(argc, argv);
 }
 
 #include "test_xvfbdrag.moc"

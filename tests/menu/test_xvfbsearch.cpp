@@ -8,23 +8,20 @@
 #include "listsearch.h"
 #include "manyapps.h"
 #include "menuface.h"
-#include "serverkeyboard.h"
+#include <serverinput.h>
+#include <xvfbtestmain.h>
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
 
-#include <cstdio>
-
 using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kSkipped = 77; // CTest's SKIP_RETURN_CODE for this test
-
 // Lets the server deliver the keys, and Qt take them in.
-void settle(ServerKeyboard& keyboard) {
+void settle(ServerInput& keyboard) {
     keyboard.sync();
     QTest::qWait(50);
 }
@@ -39,7 +36,7 @@ private slots:
 };
 
 void TestXvfbSearch::threeLettersFilterAndEnterInstalls() {
-    ServerKeyboard keyboard;
+    ServerInput keyboard;
     if (!keyboard.isUsable())
         QSKIP("the X server has no XTest extension to press its keys");
 
@@ -89,16 +86,7 @@ void TestXvfbSearch::threeLettersFilterAndEnterInstalls() {
 }
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("MENU_XVFB") || qEnvironmentVariableIsEmpty("DISPLAY") ||
-        qgetenv("QT_QPA_PLATFORM") != "xcb") {
-        std::puts("SKIP: needs the private X server that xvfb-run starts for it under CTest "
-                  "(xvfb-run was not found when the build was configured, or the test was "
-                  "started by hand)");
-        return kSkipped;
-    }
-    QApplication app(argc, argv);
-    TestXvfbSearch test;
-    return QTest::qExec(&test, argc, argv);
+    return runOnPrivateXServer<TestXvfbSearch>(argc, argv);
 }
 
 #include "test_xvfbsearch.moc"
