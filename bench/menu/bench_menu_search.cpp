@@ -5,6 +5,7 @@
 //
 //   bench_menu_search [rounds]
 
+#include "benchfigures.h"
 #include "configwriter.h"
 #include "listsearch.h"
 #include "manyapps.h"
@@ -63,11 +64,6 @@ double timed(int key, const QString& text = {}) {
     press(key, text);
     QCoreApplication::processEvents();
     return double(timer.nsecsElapsed()) / 1e6;
-}
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 //
 //   bench_menu_startup [rounds]
 
+#include "benchfigures.h"
 #include "configfile.h"
 #include "configwriter.h"
 #include "menuwindow.h"
@@ -129,11 +130,6 @@ double bareStartup(const QStringList& names) {
     const double ms = double(timer.nsecsElapsed()) / 1e6;
     window.close();
     return ms;
-}
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 } // namespace
