@@ -148,7 +148,7 @@ void TestCheckerFaults::oneFindingPerFault_data() {
         d.write("run.sh", "#!/bin/sh\n", executable);
         d.setField("[COMM]", "run.sh");
         d.options.systems = DiscSystems(TargetSystem::Windows);
-    }) << (kWindows ? u"exec-bit"_s : u"linux-only"_s) << S::Warning;
+    }) << u"linux-only"_s << S::Warning;
     // A program the disc lacks: the author's PATH says nothing of the end user's.
     QTest::newRow("picked program deleted") << Fault([](TestDisc& d) {
         d.setField("[COMM]", "setup");
@@ -196,11 +196,13 @@ void TestCheckerFaults::oneFindingPerFault_data() {
     QTest::newRow("script without #!") << Fault([](TestDisc& d) {
         d.write("run.sh", "echo hi\n", executable);
         d.setField("[COMM]", "run.sh");
+        d.options.systems = DiscSystems(TargetSystem::Linux);
     }) << u"no-shebang"_s << S::Warning;
     QTest::newRow("program without execute bit") << Fault([](TestDisc& d) {
         d.write("tool", "\x7f"
                         "ELF....");
         d.setField("[COMM]", "./tool");
+        d.options.systems = DiscSystems(TargetSystem::Linux);
     }) << u"exec-bit"_s << S::Warning;
     QTest::newRow("window for large screens") << Fault([](TestDisc& d) { d.tail << "[FO1W]1280"; })
                                               << u"window-too-large"_s << S::Warning;

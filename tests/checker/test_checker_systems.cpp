@@ -15,6 +15,17 @@ namespace {
 
 constexpr auto kExecutable = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
 
+// Windows keeps no execute bits: checked there, every script for Linux is
+// one that lost its bit.
+QStringList withoutBitsOnWindows(const QString& finding) {
+#ifdef Q_OS_WIN
+    return {finding};
+#else
+    Q_UNUSED(finding);
+    return {};
+#endif
+}
+
 // A disc with setup.exe, an executable install.sh, a script that lost its
 // execute bit and one application whose lines a row sets.
 struct SystemsDisc {
@@ -66,12 +77,14 @@ private slots:
         QTest::newRow("Windows program, Linux's own filled")
             << windowsProgram +
                    QByteArrayList{"[COMW]NO", "[COML]install.sh", "[EXTW]NO", "[EXTL]NO"}
-            << u"linux,windows"_s << QStringList();
+            << u"linux,windows"_s << withoutBitsOnWindows(u"exec-bit [COML]"_s);
         QTest::newRow("Windows program, Windows only")
             << windowsProgram << u"windows"_s << QStringList();
         QTest::newRow("Linux script on both")
-            << linuxScript << u"linux,windows"_s << QStringList{u"linux-only [COMW]"_s};
-        QTest::newRow("Linux script, Linux only") << linuxScript << u"linux"_s << QStringList();
+            << linuxScript << u"linux,windows"_s
+            << withoutBitsOnWindows(u"exec-bit [COMM]"_s) + QStringList{u"linux-only [COMW]"_s};
+        QTest::newRow("Linux script, Linux only")
+            << linuxScript << u"linux"_s << withoutBitsOnWindows(u"exec-bit [COMM]"_s);
         // Each system meets a problem of its own, pointed at where it is mended.
         QTest::newRow("script without its bit on both")
             << QByteArrayList{"[COMM]plain.sh", "[EXTR]NO"} << u"linux,windows"_s

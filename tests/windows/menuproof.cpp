@@ -93,7 +93,7 @@ public:
         m_deadline.setSingleShot(true);
         connect(&m_deadline, &QTimer::timeout, this,
                 [this] { fail(u"timed out at: "_s + m_steps.value(m_next).what); });
-        m_deadline.start(240000);
+        m_deadline.start(330000); // a busy machine makes Wine slow; ctest allows 360 s
     }
 
 private:

@@ -32,14 +32,13 @@ Run run(const QStringList& arguments) {
     return result;
 }
 
-// The findings that the system decides: "[code]" in the Linux report, and
-// what Windows says in its place (empty: nothing).
-const QList<std::pair<QString, QString>> kSystemFindings = {
-    {u"[linux-only]"_s, u"WARNING [exec-bit] application 1 \"Hello program\" [COMM]: hello.sh "
-                        "needs its execute bit, which this copy lacks and media such as FAT or "
-                        "ISO 9660 do not keep"_s},
-    {u"[case-only-match]"_s, QString()},
-};
+// The findings that the system decides. Windows keeps no execute bits, so
+// the shell script that the Linux report warns of for Windows also lacks
+// its bit there; and it finds paths as written, with no letter-case finding.
+const QString kWindowsSeesNoBit =
+    u"WARNING [exec-bit] application 1 \"Hello program\" [COMM]: hello.sh needs its execute "
+    "bit, which this copy lacks and media such as FAT or ISO 9660 do not keep"_s;
+const QString kOnlyOnLinux = u"[case-only-match]"_s;
 
 } // namespace
 
@@ -70,17 +69,15 @@ void TestMenuExe::demoDiscReportsAsOnLinux() {
     int notes = 0;
     for (const QString& line :
          QString::fromUtf8(linux.readAll()).split(u'\n', Qt::SkipEmptyParts)) {
-        QString said = line;
-        for (const auto& [code, windows] : kSystemFindings) {
-            if (line.contains(code))
-                said = windows;
-        }
-        if (said.contains(u" errors, "_s))
-            continue; // counted below
-        warnings += said.startsWith(u"WARNING"_s);
-        notes += said.startsWith(u"INFO"_s);
-        if (!said.isEmpty())
-            expected << said;
+        if (line.contains(kOnlyOnLinux) || line.contains(u" errors, "_s))
+            continue; // the count is made below
+        if (line.contains(u"[linux-only] application 1 "_s))
+            expected << kWindowsSeesNoBit;
+        expected << line;
+    }
+    for (const QString& line : std::as_const(expected)) {
+        warnings += line.startsWith(u"WARNING"_s);
+        notes += line.startsWith(u"INFO"_s);
     }
     expected << u"0 errors, %1 warnings, %2 notes"_s.arg(warnings).arg(notes);
 
