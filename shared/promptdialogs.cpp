@@ -137,7 +137,9 @@ void setUp(QFileDialog& dialog, const Prompts::FileDialogRequest& request, FileD
                                                       : QFileDialog::AcceptOpen);
     // Like the Windows dialog without options: a typed name of a missing file
     // is accepted, and saving over a file is not questioned here.
-    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setFileMode(kind == FileDialogKind::Folder ? QFileDialog::Directory
+                                                      : QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::ShowDirsOnly, kind == FileDialogKind::Folder);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     QStringList filters;
     for (const Prompts::FileFilter& filter : request.filters)

@@ -25,7 +25,7 @@ QString nameFilter(const Prompts::FileFilter& filter);
 void setUp(QInputDialog& dialog, const QString& prompt, const QString& title,
            const QString& defaultText, Prompts::Echo echo);
 
-enum class FileDialogKind { Open, Save };
+enum class FileDialogKind { Open, Save, Folder };
 void setUp(QFileDialog& dialog, const Prompts::FileDialogRequest& request, FileDialogKind kind);
 
 } // namespace promptdialogs

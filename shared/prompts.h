@@ -56,6 +56,9 @@ public:
     // before overwriting, the caller decides.
     virtual std::optional<QString> openFileDialog(const FileDialogRequest& request) = 0;
     virtual std::optional<QString> saveFileDialog(const FileDialogRequest& request) = 0;
+    // The folder chosen (request's title and initial folder), or nothing when
+    // cancelled.
+    virtual std::optional<QString> folderDialog(const FileDialogRequest& request) = 0;
 
     // The colour chosen, or nothing when cancelled. customColours (up to 16)
     // are offered; colours the user defines are not kept.

@@ -68,6 +68,10 @@ std::optional<QString> QtPrompts::saveFileDialog(const FileDialogRequest& reques
     return runFileDialog(owner(), request, promptdialogs::FileDialogKind::Save);
 }
 
+std::optional<QString> QtPrompts::folderDialog(const FileDialogRequest& request) {
+    return runFileDialog(owner(), request, promptdialogs::FileDialogKind::Folder);
+}
+
 std::optional<QColor> QtPrompts::colourDialog(const QColor& initial,
                                               const QList<QColor>& customColours) {
     // Qt keeps custom colours for the whole application; each dialog starts

@@ -21,6 +21,7 @@ public:
     std::optional<QString> passwordBox(const QString& prompt, const QString& title) override;
     std::optional<QString> openFileDialog(const FileDialogRequest& request) override;
     std::optional<QString> saveFileDialog(const FileDialogRequest& request) override;
+    std::optional<QString> folderDialog(const FileDialogRequest& request) override;
     std::optional<QColor> colourDialog(const QColor& initial,
                                        const QList<QColor>& customColours) override;
 

@@ -61,6 +61,10 @@ public:
         note();
         return m_script.saveFileDialog(request);
     }
+    std::optional<QString> folderDialog(const FileDialogRequest& request) override {
+        note();
+        return m_script.folderDialog(request);
+    }
     std::optional<QColor> colourDialog(const QColor& initial,
                                        const QList<QColor>& customColours) override {
         note();

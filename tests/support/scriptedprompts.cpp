@@ -41,6 +41,8 @@ QString nameOf(ScriptedPrompts::Kind kind) {
         return QStringLiteral("open file dialog");
     case ScriptedPrompts::Kind::SaveFile:
         return QStringLiteral("save file dialog");
+    case ScriptedPrompts::Kind::Folder:
+        return QStringLiteral("folder dialog");
     case ScriptedPrompts::Kind::Colour:
         return QStringLiteral("colour dialog");
     }
@@ -75,6 +77,12 @@ ScriptedPrompts& ScriptedPrompts::expectOpenFile(std::optional<QString> path,
 ScriptedPrompts& ScriptedPrompts::expectSaveFile(std::optional<QString> path,
                                                  std::source_location where) {
     m_script.append({Kind::SaveFile, Answer::Ok, {}, std::move(path), {}, where});
+    return *this;
+}
+
+ScriptedPrompts& ScriptedPrompts::expectFolder(std::optional<QString> path,
+                                               std::source_location where) {
+    m_script.append({Kind::Folder, Answer::Ok, {}, std::move(path), {}, where});
     return *this;
 }
 
@@ -136,6 +144,15 @@ std::optional<QString> ScriptedPrompts::openFileDialog(const FileDialogRequest& 
 std::optional<QString> ScriptedPrompts::saveFileDialog(const FileDialogRequest& request) {
     Asked asked;
     asked.kind = Kind::SaveFile;
+    asked.title = request.title;
+    asked.file = request;
+    const std::optional<Step> step = take(asked);
+    return step ? step->text : std::nullopt;
+}
+
+std::optional<QString> ScriptedPrompts::folderDialog(const FileDialogRequest& request) {
+    Asked asked;
+    asked.kind = Kind::Folder;
     asked.title = request.title;
     asked.file = request;
     const std::optional<Step> step = take(asked);

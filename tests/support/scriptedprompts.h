@@ -22,7 +22,7 @@
 // mistakes are only collected, for tests of the double itself.
 class ScriptedPrompts : public Prompts {
 public:
-    enum class Kind { MessageBox, InputBox, OpenFile, SaveFile, Colour };
+    enum class Kind { MessageBox, InputBox, OpenFile, SaveFile, Folder, Colour };
     enum class OnMistake { FailTest, Record };
 
     struct Asked {
@@ -53,6 +53,8 @@ public:
                                     std::source_location where = std::source_location::current());
     ScriptedPrompts& expectSaveFile(std::optional<QString> path,
                                     std::source_location where = std::source_location::current());
+    ScriptedPrompts& expectFolder(std::optional<QString> path,
+                                  std::source_location where = std::source_location::current());
     ScriptedPrompts& expectColour(std::optional<QColor> colour,
                                   std::source_location where = std::source_location::current());
 
@@ -72,6 +74,7 @@ public:
     std::optional<QString> passwordBox(const QString& prompt, const QString& title) override;
     std::optional<QString> openFileDialog(const FileDialogRequest& request) override;
     std::optional<QString> saveFileDialog(const FileDialogRequest& request) override;
+    std::optional<QString> folderDialog(const FileDialogRequest& request) override;
     std::optional<QColor> colourDialog(const QColor& initial,
                                        const QList<QColor>& customColours) override;
 

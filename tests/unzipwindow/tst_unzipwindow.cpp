@@ -60,6 +60,9 @@ public:
     std::optional<QString> saveFileDialog(const FileDialogRequest& r) override {
         return script.saveFileDialog(r);
     }
+    std::optional<QString> folderDialog(const FileDialogRequest& r) override {
+        return script.folderDialog(r);
+    }
     std::optional<QColor> colourDialog(const QColor& c, const QList<QColor>& l) override {
         return script.colourDialog(c, l);
     }
