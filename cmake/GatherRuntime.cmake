@@ -4,7 +4,11 @@
 # folder works wherever it is copied to.
 #   cmake -DMENU=path/menu -DDESTINATION=folder -DQT_PLUGINS=dir -DPATCHELF=patchelf
 #         [-DSTRIP=strip] [-DOBJDUMP=objdump -DGLIBC_FLOOR=2.35] [-DSIZE_LIMIT_MIB=80]
+#         [-DSTATIC_QT=ON -DSOURCE_DIR=dir -DVERSION=1.3.0 -DQT_VERSION=... (dist/linux/SOURCES.txt.in)]
 #         -P GatherRuntime.cmake
+# A menu linked with a static Qt (cmake/StaticMenu.cmake) has no Qt plugins
+# and libraries to copy: its folder holds the program, the few libraries it
+# needs that a desktop may lack, and what the LGPL asks for relinking it.
 # cmake/Runtime.cmake runs it for the build target and again at install time.
 foreach(required MENU DESTINATION QT_PLUGINS PATCHELF)
   if(NOT ${required})
@@ -46,8 +50,8 @@ set(systemLibraries
 # The Qt plugins the menu uses, below Qt's plugin folder; a missing one (the
 # wayland plugins come with qt6-wayland) is passed over. Bitmaps and PNG are
 # read by Qt Gui itself; GIF, icons (and cursors) and JPEG need their plugins.
-# Sound needs no plugin: QSoundEffect plays through PulseAudio, built into Qt
-# Multimedia (its GStreamer and FFmpeg backends are for media players). The
+# Sound needs no plugin and no library here: the menu loads the system's
+# PulseAudio or ALSA client when a disc has a sound (shared/sound/). The
 # xcb GL integrations stay out: the menu draws no OpenGL.
 set(plugins
   platforms/libqxcb.so platforms/libqoffscreen.so
@@ -139,6 +143,14 @@ if(DPKG_QUERY)
            "${DESTINATION}/licenses/${package}.txt")
     endif()
   endforeach()
+endif()
+
+if(STATIC_QT)
+  include(${CMAKE_CURRENT_LIST_DIR}/RelinkSources.cmake)
+  relink_sources(
+    FOLDER "${DESTINATION}" TEMPLATE "${SOURCE_DIR}/dist/linux/SOURCES.txt.in"
+    LICENCES "libqt6core6:qt6-base.txt" "libqt6waylandclient6:qt6-wayland.txt"
+             "libzip4:libzip.txt" "libmbedcrypto7:mbedtls.txt")
 endif()
 
 # Started with its execute bit, the menu finds its plugins through qt.conf;
