@@ -115,6 +115,9 @@ private:
     void* m_stream = nullptr;
 };
 
+// ALSA reports a missing card on stderr, which a menu without sound keeps quiet.
+void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
 // libasound: snd_pcm_open, snd_pcm_set_params, snd_pcm_writei, snd_pcm_recover,
 // snd_pcm_drain, snd_pcm_close.
 class AlsaOutput : public PcmOutput {
@@ -127,6 +130,9 @@ public:
                   m_library.resolve(m_recover, "snd_pcm_recover") &&
                   m_library.resolve(m_drain, "snd_pcm_drain") &&
                   m_library.resolve(m_close, "snd_pcm_close");
+        ErrorHandler* setErrorHandler = nullptr;
+        if (m_ready && m_library.resolve(setErrorHandler, "snd_lib_error_set_handler"))
+            setErrorHandler(&ignoreAlsaError);
     }
     ~AlsaOutput() override {
         if (m_pcm)
@@ -177,6 +183,7 @@ public:
 private:
     static constexpr int playback = 0;
     static constexpr int interleaved = 3;
+    using ErrorHandler = int(void (*)(const char*, int, const char*, int, const char*, ...));
     using Open = int(void**, const char*, int, int);
     using SetParams = int(void*, int, int, unsigned, unsigned, int, unsigned);
     using WriteI = long(void*, const void*, unsigned long);
