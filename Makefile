@@ -73,12 +73,13 @@ static-menu:
 
 # What the menu reads from the published demo disc before its window shows,
 # from an empty page cache, and the size of the disc's runtime
-# (bench/startup/); RUNTIME=folder measures another gathered runtime.
+# (bench/startup/); RUNTIME=folder measures another gathered runtime, ISO=1
+# starts it from an ISO image of the disc that reads ahead as a DVD drive.
 disc-startup: build
 	@cmake -S . -B $(BUILD) -DMENU_BUILD_BENCH=ON >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS) --target disc_startup
 	xvfb-run -a $(BUILD)/bench/startup/disc_startup $(BUILD)/menusmith/menusmith $(DEMO_DISC) \
-	  --work $(BUILD) $(if $(RUNTIME),--runtime $(RUNTIME))
+	  --work $(BUILD) $(if $(RUNTIME),--runtime $(RUNTIME)) $(if $(ISO),--iso)
 
 # The Debian package, built with Debian's hardening flags: build-package/*.deb.
 PACKAGE_BUILD ?= build-package

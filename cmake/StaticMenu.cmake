@@ -34,3 +34,9 @@ function(static_libzip_crypto)
   add_library(MbedTLS::MbedTLS STATIC IMPORTED GLOBAL)
   set_target_properties(MbedTLS::MbedTLS PROPERTIES IMPORTED_LOCATION ${MBEDCRYPTO_STATIC})
 endfunction()
+
+# What the menu reads from a disc before its window shows is mostly its own
+# program, paged in as it runs: gold folds Qt's identical functions (half a
+# MiB), and a program at a fixed address has no relocations to read and apply
+# at start (almost a MiB). Measured with bench/startup/.
+add_link_options(-fuse-ld=gold -Wl,--icf=all -no-pie)
