@@ -134,7 +134,9 @@ int main(int argc, char* argv[]) {
         arguments.remove(at, 2);
         return value;
     };
-    const QString runtime = option(u"--runtime"_s);
+    QString runtime = option(u"--runtime"_s);
+    if (!runtime.isEmpty())
+        runtime = QFileInfo(runtime).absoluteFilePath();
     QString work = option(u"--work"_s);
     if (work.isEmpty())
         work = QDir::tempPath();

@@ -50,25 +50,9 @@ public:
     bool open(const WaveFormat& format) override {
         if (!m_ready)
             return false;
-        // pa_sample_format_t values.
-        int sample = 0;
-        switch (format.sample) {
-        case WaveFormat::Sample::Unsigned8:
-            sample = 0;
-            break;
-        case WaveFormat::Sample::Signed16:
-            sample = 3;
-            break;
-        case WaveFormat::Sample::Float32:
-            sample = 5;
-            break;
-        case WaveFormat::Sample::Signed32:
-            sample = 7;
-            break;
-        case WaveFormat::Sample::Signed24:
-            sample = 9;
-            break;
-        }
+        // pa_sample_format_t values, in the order of WaveFormat::Sample.
+        constexpr int formats[] = {0, 3, 9, 7, 5};
+        const int sample = formats[int(format.sample)];
         const SampleSpec spec{sample, std::uint32_t(format.rate), std::uint8_t(format.channels)};
         // A short buffer, so that stopping waits a fifth of a second at most
         // (the server's default holds two seconds).
@@ -142,25 +126,9 @@ public:
     bool open(const WaveFormat& format) override {
         if (!m_ready || m_open(&m_pcm, "default", playback, 0) < 0)
             return false;
-        // snd_pcm_format_t values.
-        int sample = 0;
-        switch (format.sample) {
-        case WaveFormat::Sample::Unsigned8:
-            sample = 1;
-            break;
-        case WaveFormat::Sample::Signed16:
-            sample = 2;
-            break;
-        case WaveFormat::Sample::Signed32:
-            sample = 10;
-            break;
-        case WaveFormat::Sample::Float32:
-            sample = 14;
-            break;
-        case WaveFormat::Sample::Signed24:
-            sample = 32;
-            break;
-        }
+        // snd_pcm_format_t values, in the order of WaveFormat::Sample.
+        constexpr int formats[] = {1, 2, 32, 10, 14};
+        const int sample = formats[int(format.sample)];
         m_frameBytes = format.bytesPerFrame();
         const unsigned latencyMicroseconds = 200000;
         return m_setParams(m_pcm, sample, interleaved, unsigned(format.channels),

@@ -7,6 +7,7 @@
 // The samples of a wave file as a sound card takes them: interleaved, little
 // endian, whole frames only.
 struct WaveFormat {
+    // sound/systempcmoutput.cpp maps them to the systems' formats in this order.
     enum class Sample { Unsigned8, Signed16, Signed24, Signed32, Float32 };
 
     Sample sample = Sample::Signed16;
