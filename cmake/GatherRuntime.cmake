@@ -155,7 +155,12 @@ endif()
 
 # Started with its execute bit, the menu finds its plugins through qt.conf;
 # started through the loader, the launcher names the runtime (--runtime).
-file(WRITE "${DESTINATION}/qt.conf" "[Paths]\nPrefix = .\nPlugins = plugins\n")
+# A static menu carries Qt's translations inside (menu/CMakeLists.txt).
+set(translations "")
+if(STATIC_QT)
+  set(translations "Translations = :/qt/translations\n")
+endif()
+file(WRITE "${DESTINATION}/qt.conf" "[Paths]\nPrefix = .\nPlugins = plugins\n${translations}")
 
 # The newest glibc symbol version any file asks for is the oldest glibc the
 # runtime starts on.
