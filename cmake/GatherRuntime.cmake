@@ -150,6 +150,7 @@ if(STATIC_QT)
   relink_sources(
     FOLDER "${DESTINATION}" TEMPLATE "${SOURCE_DIR}/dist/linux/SOURCES.txt.in"
     LICENCES "libqt6core6:qt6-base.txt" "libqt6waylandclient6:qt6-wayland.txt"
+             "qt6-translations-l10n:qt6-translations.txt"
              "libzip4:libzip.txt" "libmbedcrypto7:mbedtls.txt")
 endif()
 
@@ -195,6 +196,10 @@ list(LENGTH pluginCopies pluginCount)
 math(EXPR mebibytes "(${bytes} + 1048575) / 1048576")
 message(STATUS "Menu runtime in ${DESTINATION}: ${mebibytes} MiB (${bytes} bytes), "
                "${libraryCount} libraries, ${pluginCount} plugins")
+# The static menu's limit is the goal it is built for; the shared Qt's a warning.
 if(SIZE_LIMIT_MIB AND mebibytes GREATER SIZE_LIMIT_MIB)
+  if(STATIC_QT)
+    message(FATAL_ERROR "The menu runtime is larger than ${SIZE_LIMIT_MIB} MiB")
+  endif()
   message(WARNING "The menu runtime is larger than ${SIZE_LIMIT_MIB} MiB")
 endif()

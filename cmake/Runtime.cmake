@@ -19,6 +19,7 @@ endif()
 # A static menu (cmake/StaticMenu.cmake) travels with what the LGPL asks for
 # relinking it, and in a quarter of the room.
 set(staticArguments "")
+set(staticDepends "")
 if(MENU_STATIC_RUNTIME)
   set(sizeLimit 25)
   include(${PROJECT_SOURCE_DIR}/cmake/RelinkSources.cmake)
@@ -31,6 +32,8 @@ if(MENU_STATIC_RUNTIME)
       -DQT_VERSION=${Qt6_VERSION} -DLIBZIP_VERSION=${libzip_VERSION}
       -DQT_DEBIAN_VERSION=${qtDebianVersion} -DQT_WAYLAND_DEBIAN_VERSION=${qtWaylandDebianVersion}
       -DLIBZIP_DEBIAN_VERSION=${libzipDebianVersion} -DMBEDTLS_DEBIAN_VERSION=${mbedtlsDebianVersion})
+  set(staticDepends ${PROJECT_SOURCE_DIR}/cmake/RelinkSources.cmake
+      ${PROJECT_SOURCE_DIR}/dist/linux/SOURCES.txt.in)
 endif()
 
 add_custom_command(
@@ -39,7 +42,7 @@ add_custom_command(
           -DQT_PLUGINS=${qtPlugins} -DPATCHELF=${PATCHELF_PROGRAM} -DSTRIP=${CMAKE_STRIP}
           -DOBJDUMP=${OBJDUMP_PROGRAM} -DGLIBC_FLOOR=${MENU_GLIBC_FLOOR} -DSIZE_LIMIT_MIB=${sizeLimit}
           ${staticArguments} -P ${gatherScript}
-  DEPENDS menu ${gatherScript}
+  DEPENDS menu ${gatherScript} ${staticDepends}
   COMMENT "Gathering the menu runtime"
   VERBATIM)
 add_custom_target(menu_runtime ALL DEPENDS ${MENU_RUNTIME_DIR}/qt.conf)
