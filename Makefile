@@ -6,7 +6,7 @@ JOBS       ?= $(shell nproc)
 DEMO_DISC  ?= examples/demo-disc
 
 .PHONY: all deps configure build demo edit test test-build package package-check bench fuzz format clean \
-	windows windows-configure windows-test
+	windows windows-configure windows-test static-menu disc-startup
 
 all: build
 
@@ -39,13 +39,13 @@ bench: build
 		echo "== $$b"; QT_QPA_PLATFORM=offscreen $$b || exit 1; done
 
 # menu.exe for Windows, cross-built with mingw-w64 and a static Qt
-# (scripts/windows-toolchain makes them once): build-windows/menu/menu.exe,
+# (scripts/toolchain windows makes them once): build-windows/menu/menu.exe,
 # and in build-windows/runtime/ what a disc carries with it. `make
 # windows-test` builds the Windows tests too and runs them under Wine.
 WINDOWS_BUILD ?= build-windows
 WINDOWS_TESTS ?= OFF
 windows-configure:
-	@prefix=$$(bash scripts/windows-toolchain) && \
+	@prefix=$$(bash scripts/toolchain windows) && \
 	  cmake -S . -B $(WINDOWS_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release \
 	  -DCMAKE_TOOLCHAIN_FILE=cmake/WindowsToolchain.cmake -DDISCMENU_WINDOWS_PREFIX="$$prefix" \
 	  -DMENU_BUILD_EDITOR=OFF -DMENU_BUILD_BENCH=OFF -DMENU_BUILD_TESTS=$(WINDOWS_TESTS) >/dev/null
@@ -58,6 +58,28 @@ windows-test: WINDOWS_TESTS = ON
 windows-test: windows-configure
 	@cmake --build $(WINDOWS_BUILD) -j $(JOBS)
 	@cd $(WINDOWS_BUILD) && ctest -L windows --output-on-failure -j $(JOBS)
+
+# The menu that discs carry for Linux as one program, linked with a static Qt
+# (scripts/toolchain linux makes it once, cmake/StaticMenu.cmake): in
+# build-static/runtime/ what a disc carries, which Publish and the install
+# rules then take in place of the shared Qt's runtime.
+STATIC_BUILD ?= build-static
+static-menu:
+	@prefix=$$(bash scripts/toolchain linux) && \
+	  cmake -S . -B $(STATIC_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DMENU_STATIC_RUNTIME=ON \
+	  -DDISCMENU_LINUX_PREFIX="$$prefix" -DMENU_BUILD_EDITOR=OFF -DMENU_BUILD_TESTS=OFF \
+	  -DMENU_BUILD_BENCH=OFF >/dev/null
+	@cmake --build $(STATIC_BUILD) -j $(JOBS) --target menu_runtime
+
+# What the menu reads from the published demo disc before its window shows,
+# from an empty page cache, and the size of the disc's runtime
+# (bench/startup/); RUNTIME=folder measures another gathered runtime, ISO=1
+# starts it from an ISO image of the disc that reads ahead as a DVD drive.
+disc-startup: build
+	@cmake -S . -B $(BUILD) -DMENU_BUILD_BENCH=ON >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS) --target disc_startup
+	xvfb-run -a $(BUILD)/bench/startup/disc_startup $(BUILD)/menusmith/menusmith $(DEMO_DISC) \
+	  --work $(BUILD) $(if $(RUNTIME),--runtime $(RUNTIME)) $(if $(ISO),--iso)
 
 # The Debian package, built with Debian's hardening flags: build-package/*.deb.
 PACKAGE_BUILD ?= build-package
@@ -86,4 +108,4 @@ format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD) $(TEST_BUILD) $(PACKAGE_BUILD) $(WINDOWS_BUILD) build-fuzz
+	rm -rf $(BUILD) $(TEST_BUILD) $(PACKAGE_BUILD) $(WINDOWS_BUILD) $(STATIC_BUILD) build-fuzz

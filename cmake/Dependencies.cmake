@@ -1,14 +1,9 @@
 # What the build takes from the system, per platform.
 
 # Qt: the menu needs Core, Gui and Widgets; LinguistTools compiles the texts of
-# both programs (translations/), and a cross build finds it in the build
-# machine's Qt (QT_HOST_PATH). Only the menu's start-up sound outside Windows
-# plays through Qt Multimedia (shared/qtsound.*): the editor and a Windows
-# build need none of it.
+# both programs (translations/), and a cross build or the static menu build
+# (cmake/StaticMenu.cmake) finds it in the build machine's Qt.
 find_package(Qt6 6.2 REQUIRED COMPONENTS Core Gui Widgets LinguistTools)
-if(NOT WIN32)
-  find_package(Qt6 REQUIRED COMPONENTS Multimedia)
-endif()
 if(MENU_BUILD_TESTS)
   find_package(Qt6 REQUIRED COMPONENTS Test)
 endif()
@@ -16,9 +11,13 @@ qt_standard_project_setup()
 
 # libzip, as libzip::zip. Debian's CMake package of libzip also asks for
 # libzip's command-line tools, so Linux reads its pkg-config file instead;
-# a static libzip (Windows) names ZLIB::ZLIB, found first.
-if(WIN32)
+# a static libzip (Windows, the static menu) names ZLIB::ZLIB, found first,
+# and the static menu's its crypto library (cmake/StaticMenu.cmake).
+if(WIN32 OR MENU_STATIC_RUNTIME)
   find_package(ZLIB REQUIRED)
+  if(MENU_STATIC_RUNTIME)
+    static_libzip_crypto()
+  endif()
   find_package(libzip 1.7 CONFIG REQUIRED)
 else()
   find_package(PkgConfig REQUIRED)

@@ -4,7 +4,11 @@
 # folder works wherever it is copied to.
 #   cmake -DMENU=path/menu -DDESTINATION=folder -DQT_PLUGINS=dir -DPATCHELF=patchelf
 #         [-DSTRIP=strip] [-DOBJDUMP=objdump -DGLIBC_FLOOR=2.35] [-DSIZE_LIMIT_MIB=80]
+#         [-DSTATIC_QT=ON -DSOURCE_DIR=dir -DVERSION=1.3.0 -DQT_VERSION=... (dist/linux/SOURCES.txt.in)]
 #         -P GatherRuntime.cmake
+# A menu linked with a static Qt (cmake/StaticMenu.cmake) has no Qt plugins
+# and libraries to copy: its folder holds the program, the few libraries it
+# needs that a desktop may lack, and what the LGPL asks for relinking it.
 # cmake/Runtime.cmake runs it for the build target and again at install time.
 foreach(required MENU DESTINATION QT_PLUGINS PATCHELF)
   if(NOT ${required})
@@ -46,8 +50,8 @@ set(systemLibraries
 # The Qt plugins the menu uses, below Qt's plugin folder; a missing one (the
 # wayland plugins come with qt6-wayland) is passed over. Bitmaps and PNG are
 # read by Qt Gui itself; GIF, icons (and cursors) and JPEG need their plugins.
-# Sound needs no plugin: QSoundEffect plays through PulseAudio, built into Qt
-# Multimedia (its GStreamer and FFmpeg backends are for media players). The
+# Sound needs no plugin and no library here: the menu loads the system's
+# PulseAudio or ALSA client when a disc has a sound (shared/sound/). The
 # xcb GL integrations stay out: the menu draws no OpenGL.
 set(plugins
   platforms/libqxcb.so platforms/libqoffscreen.so
@@ -141,9 +145,23 @@ if(DPKG_QUERY)
   endforeach()
 endif()
 
+if(STATIC_QT)
+  include(${CMAKE_CURRENT_LIST_DIR}/RelinkSources.cmake)
+  relink_sources(
+    FOLDER "${DESTINATION}" TEMPLATE "${SOURCE_DIR}/dist/linux/SOURCES.txt.in"
+    LICENCES "libqt6core6:qt6-base.txt" "libqt6waylandclient6:qt6-wayland.txt"
+             "qt6-translations-l10n:qt6-translations.txt"
+             "libzip4:libzip.txt" "libmbedcrypto7:mbedtls.txt")
+endif()
+
 # Started with its execute bit, the menu finds its plugins through qt.conf;
 # started through the loader, the launcher names the runtime (--runtime).
-file(WRITE "${DESTINATION}/qt.conf" "[Paths]\nPrefix = .\nPlugins = plugins\n")
+# A static menu carries Qt's translations inside (menu/CMakeLists.txt).
+set(translations "")
+if(STATIC_QT)
+  set(translations "Translations = :/qt/translations\n")
+endif()
+file(WRITE "${DESTINATION}/qt.conf" "[Paths]\nPrefix = .\nPlugins = plugins\n${translations}")
 
 # The newest glibc symbol version any file asks for is the oldest glibc the
 # runtime starts on.
@@ -178,6 +196,10 @@ list(LENGTH pluginCopies pluginCount)
 math(EXPR mebibytes "(${bytes} + 1048575) / 1048576")
 message(STATUS "Menu runtime in ${DESTINATION}: ${mebibytes} MiB (${bytes} bytes), "
                "${libraryCount} libraries, ${pluginCount} plugins")
+# The static menu's limit is the goal it is built for; the shared Qt's a warning.
 if(SIZE_LIMIT_MIB AND mebibytes GREATER SIZE_LIMIT_MIB)
+  if(STATIC_QT)
+    message(FATAL_ERROR "The menu runtime is larger than ${SIZE_LIMIT_MIB} MiB")
+  endif()
   message(WARNING "The menu runtime is larger than ${SIZE_LIMIT_MIB} MiB")
 endif()

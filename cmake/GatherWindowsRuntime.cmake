@@ -16,41 +16,16 @@ endforeach()
 
 file(REMOVE_RECURSE "${DESTINATION}")
 set(companions "${DESTINATION}/windows-runtime")
-file(MAKE_DIRECTORY "${companions}/licenses")
 file(COPY "${MENU}" DESTINATION "${DESTINATION}")
 
 # The Debian packages whose code menu.exe holds, with the file each licence
 # goes to: Qt (and the libraries it bundles), libzip, zlib, mingw-w64's
 # runtime (winpthreads) and GCC's (libstdc++, libgcc).
-set(licences
-  "libqt6core6:qt6-base.txt" "libzip4:libzip.txt" "libz-mingw-w64:zlib.txt"
-  "mingw-w64-common:mingw-w64.txt" "gcc-mingw-w64-base:gcc.txt")
-foreach(entry IN LISTS licences)
-  string(REPLACE ":" ";" parts "${entry}")
-  list(GET parts 0 package)
-  list(GET parts 1 name)
-  set(copyright "/usr/share/doc/${package}/copyright")
-  if(NOT EXISTS "${copyright}")
-    message(FATAL_ERROR "${copyright} is missing: install ${package} (scripts/windows-toolchain does)")
-  endif()
-  file(COPY_FILE "${copyright}" "${companions}/licenses/${name}")
-endforeach()
-file(COPY_FILE "${SOURCE_DIR}/LICENSE" "${companions}/licenses/discmenu.txt")
-foreach(text LGPL-3 GPL-3)
-  file(COPY_FILE "/usr/share/common-licenses/${text}" "${companions}/licenses/${text}.txt")
-endforeach()
-
-# The menu's sources as they were built: what it takes to build menu.exe
-# again, against another Qt.
-set(archive "discmenu-${VERSION}-source.zip")
-execute_process(
-  COMMAND ${CMAKE_COMMAND} -E tar cf "${companions}/${archive}" --format=zip
-          CMakeLists.txt LICENSE README.md Makefile .clang-format
-          cmake config shared unzip checker menu translations dist scripts
-  WORKING_DIRECTORY "${SOURCE_DIR}"
-  COMMAND_ERROR_IS_FATAL ANY)
-set(ARCHIVE "${archive}")
-configure_file("${SOURCE_DIR}/dist/windows/SOURCES.txt.in" "${companions}/SOURCES.txt" @ONLY)
+include(${CMAKE_CURRENT_LIST_DIR}/RelinkSources.cmake)
+relink_sources(
+  FOLDER "${companions}" TEMPLATE "${SOURCE_DIR}/dist/windows/SOURCES.txt.in"
+  LICENCES "libqt6core6:qt6-base.txt" "libzip4:libzip.txt" "libz-mingw-w64:zlib.txt"
+           "mingw-w64-common:mingw-w64.txt" "gcc-mingw-w64-base:gcc.txt")
 
 file(SIZE "${DESTINATION}/menu.exe" bytes)
 math(EXPR mebibytes "(${bytes} + 1048575) / 1048576")

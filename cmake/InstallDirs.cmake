@@ -28,6 +28,12 @@ endfunction()
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
+# The static Linux menu's runtime (`make static-menu`, cmake/StaticMenu.cmake):
+# when it has been gathered, it is installed in place of the runtime of this
+# build's shared Qt, and Publish takes it from the build tree too.
+set(MENU_STATIC_RUNTIME_DIR ${PROJECT_SOURCE_DIR}/build-static/runtime
+    CACHE PATH "The static menu's runtime that discs carry for Linux")
+
 # The menu for Windows that Publish puts on discs beside the Linux runtime:
 # menu.exe with windows-runtime/ (its licences and sources) beside it, as
 # the cross build gathers them (`make windows`, dist/windows/), or the file

@@ -21,10 +21,11 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # The libraries actually linked give the dependencies (dpkg-shlibdeps); the
 # rest is what Qt loads as plugins or starts: without a platform plugin no
-# window opens, sound plays through GStreamer, documents open through xdg-open.
+# window opens, documents open through xdg-open, and the start-up sound plays
+# through PulseAudio's client (or ALSA's), loaded when a disc has a sound.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-qpa-plugins)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
-    "xdg-utils, qt6-image-formats-plugins, gstreamer1.0-plugins-base, gstreamer1.0-plugins-good")
+    "xdg-utils, qt6-image-formats-plugins, libpulse0 | libasound2")
 
 include(CPack)

@@ -1,5 +1,5 @@
 # The Windows build: one static menu.exe that needs only the DLLs every
-# Windows has. Qt and libzip are static (scripts/windows-toolchain); the C++
+# Windows has. Qt and libzip are static (scripts/toolchain windows); the C++
 # runtime, libgcc and winpthread are linked in as well.
 if(NOT WIN32)
   return()

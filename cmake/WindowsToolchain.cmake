@@ -1,5 +1,5 @@
 # Cross build for 64-bit Windows with Debian's mingw-w64 (POSIX threads) and
-# the static Qt and libzip that scripts/windows-toolchain makes:
+# the static Qt and libzip that scripts/toolchain windows makes:
 #   cmake -S . -B build-windows -G Ninja -DCMAKE_BUILD_TYPE=Release \
 #     -DCMAKE_TOOLCHAIN_FILE=cmake/WindowsToolchain.cmake -DDISCMENU_WINDOWS_PREFIX=<prefix>
 # The prefix may also come from the environment (DISCMENU_WINDOWS_PREFIX).
@@ -12,7 +12,7 @@ if(NOT DISCMENU_WINDOWS_PREFIX AND DEFINED ENV{DISCMENU_WINDOWS_PREFIX})
 endif()
 if(NOT DISCMENU_WINDOWS_PREFIX OR NOT EXISTS "${DISCMENU_WINDOWS_PREFIX}/lib/cmake/Qt6")
   message(FATAL_ERROR "DISCMENU_WINDOWS_PREFIX must name the Windows Qt and libzip "
-                      "(scripts/windows-toolchain prints it); got '${DISCMENU_WINDOWS_PREFIX}'")
+                      "(scripts/toolchain windows prints it); got '${DISCMENU_WINDOWS_PREFIX}'")
 endif()
 # try_compile projects see the same prefix.
 list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES DISCMENU_WINDOWS_PREFIX)

@@ -2,6 +2,8 @@
 
 #include "installedruntime.h"
 
+#include <configpath.h>
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -9,11 +11,16 @@ using namespace Qt::StringLiterals;
 
 QStringList runtimeCandidates(const QString& editorFolder) {
     const QDir editor(editorFolder);
+    QStringList folders{editor.absoluteFilePath(u"" MENUSMITH_INSTALLED_RUNTIME_DIR ""_s)};
+    // An editor in the tree it was built in takes the static menu built
+    // beside it first: it reads a fraction of the disc before its window shows.
+    if (paths::isWithin(editor.absolutePath(), u"" MENUSMITH_BUILD_TREE ""_s))
+        folders.append(u"" MENUSMITH_BUILT_STATIC_RUNTIME ""_s);
+    folders.append(editor.absoluteFilePath(u"../runtime"_s));
     QStringList candidates;
-    for (const QString& relative : {u"" MENUSMITH_INSTALLED_RUNTIME_DIR ""_s, u"../runtime"_s}) {
-        const QString folder = QDir::cleanPath(editor.absoluteFilePath(relative));
-        if (!candidates.contains(folder))
-            candidates.append(folder);
+    for (const QString& folder : folders) {
+        if (!candidates.contains(QDir::cleanPath(folder)))
+            candidates.append(QDir::cleanPath(folder));
     }
     return candidates;
 }

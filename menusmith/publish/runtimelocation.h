@@ -7,7 +7,8 @@
 
 // The menu runtime that Publish copies onto a disc: installed below the
 // library folder, found relative to the editor's own folder, or gathered in
-// the build tree beside the editor's build folder.
+// the build tree: the static menu's (build-static/runtime), else the one
+// beside the editor's build folder.
 
 // The folders looked in, in order.
 QStringList runtimeCandidates(const QString& editorFolder);

@@ -1,6 +1,8 @@
 // The menu runtime as a disc carries it: copied with the demo disc into a
 // folder whose files have no execute bit, started through the disc's launcher
 // in a mount namespace in which the system's Qt, libzip and ICU are hidden.
+// The runtime of this build's shared Qt maps the disc's copies of them; the
+// static menu's (`make static-menu`) maps none at all.
 #include <configreader.h>
 
 #include <QDeadlineTimer>
@@ -58,18 +60,22 @@ class TestPortable : public QObject {
 
 private slots:
     void startsWithoutTheSystemsLibraries_data() {
-        QTest::addColumn<bool>("published");
-        QTest::newRow("runtime and demo disc copied") << false;
-        QTest::newRow("menusmith --publish") << true;
+        QTest::addColumn<QString>("runtime");
+        QTest::newRow("shared Qt's runtime copied") << u"" RUNTIME_DIR ""_s;
+        QTest::newRow("static menu's runtime copied") << u"" STATIC_RUNTIME_DIR ""_s;
+        QTest::newRow("menusmith --publish") << QString();
     }
     void startsWithoutTheSystemsLibraries() {
-        QFETCH(bool, published);
+        QFETCH(QString, runtime);
         if (const QString reason = namespaceUnavailable(); !reason.isEmpty())
             QSKIP(qPrintable(reason));
+        if (!runtime.isEmpty() && !QFileInfo::exists(runtime + u"/qt.conf"_s))
+            QSKIP(qPrintable(runtime + u" is not built: `make static-menu` builds it with the "
+                                       "static Qt of scripts/toolchain linux"_s));
         QTemporaryDir temporary;
         QVERIFY(temporary.isValid());
         const QString disc = temporary.filePath(u"disc"_s);
-        if (published) {
+        if (runtime.isEmpty()) {
             QProcess publish;
             publish.setProcessChannelMode(QProcess::MergedChannels);
             publish.start(u"" MENUSMITH ""_s, {u"--publish"_s, u"" DEMO_DISC ""_s, disc});
@@ -77,7 +83,7 @@ private slots:
             QVERIFY2(publish.exitCode() == 0, publish.readAll().constData());
         } else {
             QVERIFY(copyTree(u"" DEMO_DISC ""_s, disc));
-            QVERIFY(copyTree(u"" RUNTIME_DIR ""_s, disc + u"/discmenu-runtime"_s));
+            QVERIFY(copyTree(runtime, disc + u"/discmenu-runtime"_s));
             QVERIFY(QFile::copy(u"" LAUNCHER ""_s, disc + u"/menu.sh"_s));
         }
         dropExecuteBits(disc);
@@ -110,17 +116,24 @@ private slots:
         const auto config = readConfig(u"" DEMO_DISC "/config.ini"_s);
         QVERIFY(config.config);
         QCOMPARE(QString::fromUtf8(said).trimmed(), u"window: "_s + config.config->title);
-        QStringList qtLibraries;
+        // Nothing of the system's Qt, libzip or ICU, whether or not it is hidden.
+        const QString discRuntime = disc + u"/discmenu-runtime/"_s;
+        QStringList mapped;
         for (const QByteArray& line : maps.split('\n')) {
-            const QString path = QString::fromLocal8Bit(line.mid(line.indexOf('/')));
-            if (line.contains("libQt6") || line.contains("libicu") || line.contains("libzip"))
-                qtLibraries.append(path);
+            if (line.contains("libQt6") || line.contains("libicu") || line.contains("libzip") ||
+                line.contains("/qt6/"))
+                mapped.append(QString::fromLocal8Bit(line.mid(line.indexOf('/'))));
         }
-        QVERIFY2(!qtLibraries.isEmpty(), qPrintable(errors));
-        for (const QString& path : qtLibraries)
-            QVERIFY2(path.startsWith(disc + u"/discmenu-runtime/"_s), qPrintable(path));
-        for (const auto name : {"libQt6Core", "libQt6Widgets", "libqoffscreen", "libzip"})
-            QVERIFY2(maps.contains(name), name);
+        for (const QString& path : mapped)
+            QVERIFY2(path.startsWith(discRuntime), qPrintable(path + u'\n' + errors));
+        QVERIFY2(maps.contains((discRuntime + u"menu"_s).toLocal8Bit()), qPrintable(errors));
+        if (QFileInfo::exists(discRuntime + u"lib/libQt6Core.so.6"_s)) {
+            for (const auto name : {"libQt6Core", "libQt6Widgets", "libqoffscreen", "libzip"})
+                QVERIFY2(maps.contains(name), name);
+        } else {
+            // One program: Qt, its plugins and libzip are linked in.
+            QVERIFY2(mapped.isEmpty(), qPrintable(mapped.join(u'\n')));
+        }
     }
 };
 

@@ -266,6 +266,18 @@ private slots:
                     .contains(QDir::cleanPath(editorFolder + u"/../lib/discmenu/runtime"_s)));
     }
 
+    // The static menu built beside the editor (make static-menu) goes before
+    // the build tree's own runtime, and only for an editor in that tree.
+    void takesTheStaticMenuInItsBuildTree() {
+        const QStringList inTree = runtimeCandidates(u"" BUILD_TREE "/menusmith"_s);
+        const qsizetype staticMenu = inTree.indexOf(QDir::cleanPath(u"" STATIC_RUNTIME ""_s));
+        QVERIFY(staticMenu > 0);
+        QVERIFY(staticMenu < inTree.indexOf(QDir::cleanPath(u"" BUILD_TREE "/runtime"_s)));
+        QTemporaryDir elsewhere;
+        QVERIFY(!runtimeCandidates(elsewhere.path())
+                     .contains(QDir::cleanPath(u"" STATIC_RUNTIME ""_s)));
+    }
+
     void commandLine_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<int>("exitCode");

@@ -1,5 +1,4 @@
 #include "mcicommand.h"
-#include "qtsound.h"
 #include "recordingsound.h"
 
 #include <QDir>
@@ -35,9 +34,6 @@ private slots:
     void fileFoundInAnyCase();
     void onlyWaveAudioDevices();
     void closeAllClosesEverything();
-
-    void qtSoundPlaysWithoutWaiting();
-    void qtSoundMissingFile();
 
 private:
     void writeWave(const QString& name);
@@ -234,29 +230,6 @@ void TestSound::closeAllClosesEverything() {
     QVERIFY(!sound.isOpen(u"a"_s));
     QVERIFY(!sound.isOpen(u"b"_s));
     QCOMPARE(sound.sendCommand(u"close all"_s), 0);
-}
-
-void TestSound::qtSoundPlaysWithoutWaiting() {
-    // Whether or not this machine has an audio output, the commands succeed
-    // and return at once.
-    writeWave(u"sound.wav"_s);
-    QtSound sound;
-    QCOMPARE(sound.sendCommand(u"stop sound"_s), int(Sound::InvalidDeviceName));
-    QCOMPARE(sound.sendCommand(u"open waveaudio!sound.wav alias sound"_s), 0);
-    QCOMPARE(sound.sendCommand(u"play sound"_s), 0);
-    QTest::qWait(50);
-    QCOMPARE(sound.sendCommand(u"stop sound"_s), 0);
-    QCOMPARE(sound.sendCommand(u"close sound"_s), 0);
-    QCOMPARE(sound.sendCommand(u"open waveaudio!sound.wav alias sound"_s), 0);
-    QCOMPARE(sound.sendCommand(u"play sound"_s), 0);
-    // Destroyed while playing.
-}
-
-void TestSound::qtSoundMissingFile() {
-    QtSound sound;
-    QCOMPARE(sound.sendCommand(u"open waveaudio!sound.wav alias sound"_s),
-             int(Sound::FileNotFound));
-    QCOMPARE(sound.sendCommand(u"play sound"_s), int(Sound::InvalidDeviceName));
 }
 
 QTEST_MAIN(TestSound)
