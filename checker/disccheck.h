@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QSet>
 #include <QString>
 
 #include <optional>
@@ -16,6 +17,9 @@ struct DiscCheckOptions {
     QString language = QStringLiteral("IT"); // "IT" or "EN", as the program runs
     bool listUnnamedFiles = false;           // information about files nothing names
     std::optional<DiscTarget> target;        // the medium the disc is meant for
+    // When set, receives the absolute path of every file and folder that
+    // config.ini names and the disc holds, found as the menu finds them.
+    QSet<QString>* named = nullptr;
 };
 
 // Checks the disc in folder: its config.ini, read as the menu reads it, and

@@ -2,6 +2,7 @@
 
 #include "filedialogs.h"
 #include "project.h"
+#include "projecthistory.h"
 #include "projectimport.h"
 #include "settingbox.h"
 #include "uitexts.h"
@@ -33,9 +34,10 @@ constexpr IconRow iconRows[IconsPanel::fieldCount] = {
 
 } // namespace
 
-IconsPanel::IconsPanel(Project& project, const UiTexts& texts, Prompts& prompts, QWidget* parent)
+IconsPanel::IconsPanel(ProjectHistory& history, const UiTexts& texts, Prompts& prompts,
+                       QWidget* parent)
     : QGroupBox(parent)
-    , m_project(project)
+    , m_history(history)
     , m_texts(texts)
     , m_prompts(prompts) {
     setObjectName(u"Frame1"_s);
@@ -46,7 +48,7 @@ IconsPanel::IconsPanel(Project& project, const UiTexts& texts, Prompts& prompts,
         auto* label = new QLabel(texts.text(row.label), this);
         label->setObjectName(QString::fromUtf16(row.label));
         QLineEdit* box = makeSettingBox(QString::fromUtf16(row.box), this);
-        bindSettingBox(box, project, row.tag);
+        bindSettingBox(box, history, row.tag);
         auto* picker = new QPushButton(this);
         picker->setObjectName(QString::fromUtf16(row.picker));
         picker->setIcon(pickerIcon);
@@ -68,9 +70,10 @@ IconsPanel::IconsPanel(Project& project, const UiTexts& texts, Prompts& prompts,
 void IconsPanel::pick(Field field) {
     DialogResults results;
     if (!showOpenDialog(m_prompts, results, m_texts.text(u"txtSelectIcon"),
-                        m_texts.filter(u"filterIcon"), m_project.folder()))
+                        m_texts.filter(u"filterIcon"), m_history.project().folder()))
         return;
-    ProjectImport import(m_project.folder(), m_texts, m_prompts);
-    m_project.setSetting(iconRows[field].tag,
+    ProjectImport import(m_history.project().folder(), m_texts, m_prompts);
+    m_history.setSetting(iconRows[field].tag,
                          import.storedPathOf(results.dialogPath, ImportKind::Picture));
+    m_history.endTyping();
 }

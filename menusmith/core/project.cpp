@@ -194,10 +194,6 @@ ConfigWriteResult Project::save() {
     const ConfigWriteResult result = writeConfig(contentToWrite(), m_layoutText, m_file);
     if (!result.ok)
         return result;
-    for (int t = int(firstUnsetToNo); t <= int(lastUnsetToNo); ++t) {
-        if (generalSetting(m_content, ConfigTag(t))->isEmpty())
-            setSetting(ConfigTag(t), configvalue::unset);
-    }
     m_saved = asWritten().value_or(m_saved);
     updateModified();
     return result;

@@ -72,8 +72,8 @@ public:
     // Formats the content in encoding without writing it: says whether and
     // where a text does not fit.
     ConfigWriteResult tryEncoding(CodePage encoding) const;
-    // Writes the file. Once it is written, the empty general settings are
-    // "NO" here as in the file, and the content is the saved one.
+    // Writes the file (an empty general setting as "NO"); once it is written,
+    // the content is the saved one. An empty setting stays empty here.
     ConfigWriteResult save();
 
     bool isModified() const { return m_modified; }

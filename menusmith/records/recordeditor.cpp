@@ -58,12 +58,11 @@ QFrame* makePickerBox(const QString& name, QWidget* parent) {
 }
 
 QPushButton* addPicker(QFrame* box, const QString& name, const QString& tip, const QIcon& icon,
-                       const QString& caption = {}) {
-    auto* button = new QPushButton(caption, box);
+                       const QString& caption) {
+    // The icon with words beside it: an icon alone does not say what it picks.
+    auto* button = new QPushButton(icon, caption, box);
     button->setObjectName(name);
     button->setToolTip(tip);
-    if (caption.isEmpty())
-        button->setIcon(icon);
     box->layout()->addWidget(button);
     return button;
 }
@@ -100,7 +99,7 @@ void RecordEditor::buildFields() {
     QFrame* picturePickers = makePickerBox(u"Picture4"_s, description);
     QPushButton* picturePicker =
         addPicker(picturePickers, u"Command12"_s, m_texts.text(u"tipPicture"),
-                  look->standardIcon(QStyle::SP_DirOpenIcon));
+                  look->standardIcon(QStyle::SP_DirOpenIcon), m_texts.text(u"pckPicture"));
     auto* pictureRow = new QHBoxLayout;
     pictureRow->addWidget(m_picture, 1);
     pictureRow->addWidget(picturePickers);
@@ -114,16 +113,19 @@ void RecordEditor::buildFields() {
     m_installCommand = makeField(u"Text13"_s, install);
     m_folder = makeField(u"Text14"_s, install);
     QFrame* installPickers = makePickerBox(u"Picture2"_s, install);
-    QPushButton* installZip = addPicker(installPickers, u"Command23"_s, m_texts.text(u"tipZip"),
-                                        look->standardIcon(QStyle::SP_DriveFDIcon));
-    QPushButton* installInternet =
-        addPicker(installPickers, u"Command20"_s, m_texts.text(u"tipInternet"),
-                  look->standardIcon(QStyle::SP_DriveNetIcon));
+    // Both buttons offer their pickers in one order: program, zip, document, internet.
     QPushButton* installProgram =
         addPicker(installPickers, u"Command11"_s, m_texts.text(u"tipProgram"),
-                  look->standardIcon(QStyle::SP_ComputerIcon));
+                  look->standardIcon(QStyle::SP_ComputerIcon), m_texts.text(u"pckProgram"));
+    QPushButton* installZip =
+        addPicker(installPickers, u"Command23"_s, m_texts.text(u"tipZip"),
+                  look->standardIcon(QStyle::SP_DriveFDIcon), m_texts.text(u"pckZip"));
     QPushButton* installDocument =
-        addPicker(installPickers, u"Command26"_s, m_texts.text(u"tipAnyFile"), {}, u"*.*"_s);
+        addPicker(installPickers, u"Command26"_s, m_texts.text(u"tipAnyFile"),
+                  look->standardIcon(QStyle::SP_FileIcon), m_texts.text(u"pckDocument"));
+    QPushButton* installInternet =
+        addPicker(installPickers, u"Command20"_s, m_texts.text(u"tipInternet"),
+                  look->standardIcon(QStyle::SP_DriveNetIcon), m_texts.text(u"pckInternet"));
     auto* installLayout = new QFormLayout(install);
     installLayout->addRow(makeLabel(u"Label20"_s, m_texts, install), m_installCaption);
     installLayout->addRow(makeLabel(u"Label21"_s, m_texts, install), m_installCommand);
@@ -134,15 +136,18 @@ void RecordEditor::buildFields() {
     m_extraCaption = makeField(u"Text15"_s, extra);
     m_extraCommand = makeField(u"Text16"_s, extra);
     QFrame* extraPickers = makePickerBox(u"Picture3"_s, extra);
-    QPushButton* extraZip = addPicker(extraPickers, u"Command24"_s, m_texts.text(u"tipZip"),
-                                      look->standardIcon(QStyle::SP_DriveFDIcon));
-    QPushButton* extraProgram = addPicker(extraPickers, u"Command14"_s, m_texts.text(u"tipProgram"),
-                                          look->standardIcon(QStyle::SP_ComputerIcon));
+    QPushButton* extraProgram =
+        addPicker(extraPickers, u"Command14"_s, m_texts.text(u"tipProgram"),
+                  look->standardIcon(QStyle::SP_ComputerIcon), m_texts.text(u"pckProgram"));
+    QPushButton* extraZip =
+        addPicker(extraPickers, u"Command24"_s, m_texts.text(u"tipZip"),
+                  look->standardIcon(QStyle::SP_DriveFDIcon), m_texts.text(u"pckZip"));
+    QPushButton* extraDocument =
+        addPicker(extraPickers, u"Command27"_s, m_texts.text(u"tipAnyFile"),
+                  look->standardIcon(QStyle::SP_FileIcon), m_texts.text(u"pckDocument"));
     QPushButton* extraInternet =
         addPicker(extraPickers, u"Command21"_s, m_texts.text(u"tipInternet"),
-                  look->standardIcon(QStyle::SP_DriveNetIcon));
-    QPushButton* extraDocument =
-        addPicker(extraPickers, u"Command27"_s, m_texts.text(u"tipAnyFile"), {}, u"*.*"_s);
+                  look->standardIcon(QStyle::SP_DriveNetIcon), m_texts.text(u"pckInternet"));
     auto* extraLayout = new QFormLayout(extra);
     extraLayout->addRow(makeLabel(u"Label23"_s, m_texts, extra), m_extraCaption);
     extraLayout->addRow(makeLabel(u"Label24"_s, m_texts, extra), m_extraCommand);
@@ -228,7 +233,6 @@ void RecordEditor::setCategoryChoices(const QStringList& categories) {
     const QString kept = category();
     m_category->clear();
     m_category->addItems(categories);
-    m_category->addItem(QString());
     m_choiceCount = m_category->count();
     setCategory(kept);
 }

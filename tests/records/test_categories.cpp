@@ -5,6 +5,7 @@
 
 #include <editorstate.h>
 #include <project.h>
+#include <projecthistory.h>
 #include <uitexts.h>
 
 #include <QCheckBox>
@@ -46,6 +47,7 @@ private:
     UiTexts m_texts{u"IT"};
     ScriptedPrompts* m_prompts = nullptr;
     Project* m_project = nullptr;
+    ProjectHistory* m_history = nullptr;
     CategoriesPanel* m_panel = nullptr;
     QSignalSpy* m_choices = nullptr;
     QSignalSpy* m_shown = nullptr;
@@ -54,7 +56,8 @@ private:
 void TestCategories::init() {
     m_prompts = new ScriptedPrompts;
     m_project = new Project;
-    m_panel = new CategoriesPanel(*m_project, m_texts);
+    m_history = new ProjectHistory(*m_project, m_texts);
+    m_panel = new CategoriesPanel(*m_history, m_texts, *m_prompts);
     m_panel->show();
     m_choices = new QSignalSpy(m_project, &Project::categoriesChanged);
     m_shown = new QSignalSpy(m_project, &Project::categoriesEnabledChanged);
@@ -64,6 +67,7 @@ void TestCategories::cleanup() {
     delete m_choices;
     delete m_shown;
     delete m_panel;
+    delete m_history;
     delete m_project;
     delete m_prompts;
 }
@@ -164,7 +168,7 @@ void TestCategories::confirmAppendsTrimmedAndRebuilds() {
 
 void TestCategories::firstCategoryGivesItAndAnEmptyEntry() {
     // Wired as the main window wires the two panels.
-    DatabasePanel records(*m_project, m_state, m_texts, *m_prompts);
+    DatabasePanel records(*m_history, m_state, m_texts, *m_prompts);
     setCategories(*m_project, false, {});
     control<QCheckBox>(m_panel, u"Check1"_s)->click();
     addCategory(u"Giochi"_s);
@@ -235,7 +239,8 @@ void TestCategories::movesAtTheEndsDoNothing() {
 
 void TestCategories::captionsComeFromTheTexts() {
     const UiTexts english(u"EN");
-    CategoriesPanel panel(*m_project, english);
+    ProjectHistory history(*m_project, english);
+    CategoriesPanel panel(history, english, *m_prompts);
     QCOMPARE(control<QCheckBox>(&panel, u"Check1"_s)->text(), u"Use Categories"_s);
     QCOMPARE(control<QPushButton>(&panel, u"Command28"_s)->text(), u"ADD"_s);
     QCOMPARE(control<QPushButton>(&panel, u"Command29"_s)->text(), u"Remove"_s);

@@ -4,6 +4,7 @@
 #include "scriptedprompts.h"
 
 #include <editorstate.h>
+#include <projecthistory.h>
 #include <uitexts.h>
 
 #include <QLabel>
@@ -74,6 +75,7 @@ private:
     EditorState m_state;
     UiTexts m_texts{u"IT"};
     Project* m_project = nullptr;
+    ProjectHistory* m_history = nullptr;
     ScriptedPrompts* m_prompts = nullptr;
     DatabasePanel* m_panel = nullptr;
     QSignalSpy* m_editing = nullptr;
@@ -82,8 +84,9 @@ private:
 void TestDatabasePanel::init() {
     m_state = EditorState{};
     m_project = new Project;
+    m_history = new ProjectHistory(*m_project, m_texts);
     m_prompts = new ScriptedPrompts;
-    m_panel = new DatabasePanel(*m_project, m_state, m_texts, *m_prompts);
+    m_panel = new DatabasePanel(*m_history, m_state, m_texts, *m_prompts);
     m_panel->resize(700, 500);
     m_panel->show();
     setRecords(*m_project, {app(u"A"_s), app(u"B"_s), app(u"C"_s)});
@@ -94,6 +97,7 @@ void TestDatabasePanel::cleanup() {
     delete m_editing;
     delete m_panel;
     delete m_prompts;
+    delete m_history;
     delete m_project;
 }
 
@@ -472,7 +476,8 @@ void TestDatabasePanel::rebuiltChoicesKeepTheRecordsCategory() {
 
 void TestDatabasePanel::captionsAndTooltipsComeFromTheTexts() {
     const UiTexts english(u"EN");
-    DatabasePanel panel(*m_project, m_state, english, *m_prompts);
+    ProjectHistory history(*m_project, english);
+    DatabasePanel panel(history, m_state, english, *m_prompts);
     QCOMPARE(control<QPushButton>(&panel, u"Command5"_s)->text(), u"Add"_s);
     QCOMPARE(control<QPushButton>(&panel, u"Command4"_s)->text(), u"Modify"_s);
     QCOMPARE(control<QPushButton>(&panel, u"Command6"_s)->text(), u"Delete"_s);

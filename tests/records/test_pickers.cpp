@@ -7,6 +7,7 @@
 
 #include <editorstate.h>
 #include <project.h>
+#include <projecthistory.h>
 #include <uitexts.h>
 
 #include <QDir>
@@ -52,6 +53,7 @@ private:
     QString m_folder;
     EditorState m_state;
     Project* m_project = nullptr;
+    ProjectHistory* m_history = nullptr;
     UiTexts m_texts{u"IT"};
     ScriptedPrompts* m_prompts = nullptr;
     DatabasePanel* m_panel = nullptr;
@@ -63,9 +65,10 @@ void TestPickers::init() {
     QVERIFY(QDir().mkpath(m_folder + u"setup"_s));
     m_state = EditorState{};
     m_project = new Project;
+    m_history = new ProjectHistory(*m_project, m_texts);
     m_project->setFile(m_folder + u"config.ini"_s);
     m_prompts = new ScriptedPrompts;
-    m_panel = new DatabasePanel(*m_project, m_state, m_texts, *m_prompts);
+    m_panel = new DatabasePanel(*m_history, m_state, m_texts, *m_prompts);
     m_panel->resize(700, 500);
     m_panel->show();
     setRecords(*m_project, {AppEntry{u"Game"_s, u"d"_s, u"NO"_s, u"INSTALLA"_s, u"old.exe"_s,
@@ -84,6 +87,7 @@ QString TestPickers::writeOutside(const QString& name) {
 void TestPickers::cleanup() {
     delete m_panel;
     delete m_prompts;
+    delete m_history;
     delete m_project;
     flushDeletes();
 }

@@ -8,6 +8,7 @@
 #include <configreader.h>
 #include <configwriter.h>
 #include <editorstate.h>
+#include <projecthistory.h>
 #include <uitexts.h>
 
 #include <QCheckBox>
@@ -39,8 +40,9 @@ struct TestRoundTrip::Editor {
     UiTexts texts{u"IT"};
     ScriptedPrompts prompts;
     Project model;
-    CategoriesPanel categories{model, texts};
-    DatabasePanel records{model, state, texts, prompts};
+    ProjectHistory history{model, texts};
+    CategoriesPanel categories{history, texts, prompts};
+    DatabasePanel records{history, state, texts, prompts};
 
     explicit Editor(const QString& projectFolder) {
         model.setFile(projectFolder + u"config.ini"_s);
