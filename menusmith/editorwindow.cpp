@@ -225,6 +225,7 @@ void EditorWindow::buildMenus() {
     addItem(file, u"load"_s, QKeySequence(u"Ctrl+A"_s), &EditorWindow::openProject);
     m_recentMenu = file->addMenu(m_texts.text(u"mnuRecent"));
     m_recentMenu->setObjectName(u"mnuRecent"_s);
+    m_recentMenu->menuAction()->setObjectName(u"mnuRecent"_s);
     connect(m_recentMenu, &QMenu::aboutToShow, this, &EditorWindow::showRecentProjects);
     addSeparator(file, u"fileSeparatorOpen"_s);
     QAction* saveItem =

@@ -93,6 +93,7 @@ bool EditorWindow::openProjectFile(const QString& chosenPath) {
     }
     m_project.open(path, *project);
     captureLayout();
+    m_project.takeOpenedAsSaved();
     m_history.clear();
     remember(path);
     return true;

@@ -161,6 +161,11 @@ void Project::open(const QString& path, const OpenedProject& opened) {
     setContent(content, opened.layoutText);
 }
 
+void Project::takeOpenedAsSaved() {
+    m_saved = asWritten().value_or(m_saved);
+    updateModified();
+}
+
 void Project::startNew(const QString& path) {
     setFile(path);
     // What the new file reads as: nothing at all.

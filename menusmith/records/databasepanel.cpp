@@ -341,6 +341,8 @@ void DatabasePanel::confirmRecord() {
     stored.category =
         m_project.categoriesEnabled() ? m_editor->category() : configvalue::noCategory;
     m_history.setRecord(m_state.currentRecord, stored);
+    // As stored: a field typed as "NO" shows empty, as it reads back.
+    showCurrentRecord();
 }
 
 void DatabasePanel::cancelRecord() {

@@ -230,11 +230,13 @@ void RecordEditor::setNames(const QStringList& names, int selectedRow) {
 }
 
 void RecordEditor::setCategoryChoices(const QStringList& categories) {
+    const bool hadChoice = m_category->currentIndex() >= 0;
     const QString kept = category();
     m_category->clear();
     m_category->addItems(categories);
     m_choiceCount = m_category->count();
-    setCategory(kept);
+    if (hadChoice)
+        setCategory(kept);
 }
 
 void RecordEditor::setCategoriesShown(bool shown) {

@@ -60,7 +60,7 @@ class TestLifecycle : public QObject {
 private slots:
     void startsOnTheFilePanelWithoutAProject() {
         EditorFixture f;
-        QCOMPARE(f.window->windowTitle(), u"Menusmith. "_s);
+        QCOMPARE(f.window->windowTitle(), u"Menusmith"_s);
         QCOMPARE(f.window->currentPanel(), EditorWindow::Panel::File);
         QVERIFY(f.child<QRadioButton>(u"Option1"_s)->isChecked());
         QVERIFY(f.child<QLineEdit>(u"Text18"_s)->text().isEmpty());
@@ -219,10 +219,10 @@ private slots:
         QVERIFY(f.window->project().categoriesEnabled());
         auto* combo = f.child<QComboBox>(u"Combo1"_s);
         QVERIFY(combo);
-        QCOMPARE(combo->count(), 3);
+        // The categories and nothing else: no blank entry.
+        QCOMPARE(combo->count(), 2);
         QCOMPARE(combo->itemText(0), u"Giochi"_s);
         QCOMPARE(combo->itemText(1), u"Utility"_s);
-        QCOMPARE(combo->itemText(2), QString());
     }
 
     void openCancelledOrUnreadableKeepsTheProject() {
@@ -253,8 +253,9 @@ private slots:
         const auto& question = f.prompts.asked().last();
         QCOMPARE(question.title, u"Sovrascrivere"_s);
         QCOMPARE(question.buttons, Prompts::Buttons::OkCancel);
-        QCOMPARE(f.child<QLineEdit>(u"Text1"_s)->text(), u"NO"_s);
-        QCOMPARE(f.child<QLineEdit>(u"Text8"_s)->text(), u"NO"_s);
+        // "NO" in the file; the fields stay empty.
+        QCOMPARE(f.child<QLineEdit>(u"Text1"_s)->text(), QString());
+        QCOMPARE(f.child<QLineEdit>(u"Text8"_s)->text(), QString());
         const QByteArray saved = EditorFixture::readFile(f.discFile(u"config.ini"_s));
         QVERIFY(saved.contains("\r\n[TITL]NO\r\n"));
         QVERIFY(saved.contains("\r\n[NOME]One\r\n"));
@@ -475,28 +476,40 @@ private slots:
         QVERIFY(f.window->findChild<QAction*>(u"save"_s)->isEnabled());
     }
 
-    void exitAnsweredNoKeepsRunning() {
+    void exitWithoutChangesAsksNothing() {
         EditorFixture f;
         f.window->show();
         QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
-        f.prompts.expectMessageBox(Prompts::Answer::No, u"Uscire comunque ?"_s);
+        f.window->exitEditor();
+        QVERIFY(!f.window->isVisible());
+    }
+
+    void exitWithChangesAsksSaveDiscardCancel() {
+        EditorFixture f;
+        EditorFixture::writeFile(f.discFile(u"config.ini"_s), "[TITL]Old\r\n");
+        f.openThroughDialog(f.discFile(u"config.ini"_s));
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+        f.child<QLineEdit>(u"Text1"_s)->setText(u"New"_s);
+
+        f.prompts.expectMessageBox(Prompts::Answer::Cancel, u"Salvare le modifiche?"_s);
         f.window->exitEditor();
         QVERIFY(f.window->isVisible());
         const auto& question = f.prompts.asked().last();
         QVERIFY(question.text.startsWith(u"Se il progetto non è stato salvato tutte"_s));
-        QCOMPARE(question.title, u"ATTENZIONE"_s);
-        QCOMPARE(question.buttons, Prompts::Buttons::YesNo);
-        QCOMPARE(question.icon, Prompts::Icon::Information);
-        QCOMPARE(question.defaultButton, Prompts::Answer::No);
+        QCOMPARE(question.buttons, Prompts::Buttons::SaveDiscardCancel);
+        QCOMPARE(question.defaultButton, Prompts::Answer::Save);
 
-        // The close box asks the same; No cancels the close.
-        f.prompts.expectMessageBox(Prompts::Answer::No, u"Uscire comunque ?"_s);
+        // The close box asks the same; Cancel cancels the close.
+        f.prompts.expectMessageBox(Prompts::Answer::Cancel, u"Salvare le modifiche?"_s);
         QVERIFY(!f.window->close());
         QVERIFY(f.window->isVisible());
 
-        f.prompts.expectMessageBox(Prompts::Answer::Yes, u"Uscire comunque ?"_s);
+        // Save writes the file without the overwrite question, then exits.
+        f.prompts.expectMessageBox(Prompts::Answer::Save, u"Salvare le modifiche?"_s);
         f.window->exitEditor();
         QVERIFY(!f.window->isVisible());
+        QVERIFY(EditorFixture::readFile(f.discFile(u"config.ini"_s)).contains("[TITL]New\r\n"));
     }
 };
 

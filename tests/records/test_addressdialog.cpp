@@ -48,7 +48,7 @@ void TestForm4::loadsWithWebAddressInBothLanguages() {
     dialog.setAttribute(Qt::WA_DeleteOnClose, false);
 
     QCOMPARE(dialog.objectName(), u"Form4"_s);
-    QCOMPARE(dialog.windowTitle(), u"INERNET SHORTCUT"_s);
+    QCOMPARE(dialog.windowTitle(), texts.text(u"Form4"));
     QVERIFY(!dialog.isModal());
     QCOMPARE(control<QLabel>(&dialog, u"Label1"_s)->text(), texts.text(u"txtInternetHint"));
     QVERIFY(control<QLabel>(&dialog, u"Label1"_s)->alignment() & Qt::AlignHCenter);

@@ -30,7 +30,7 @@ private slots:
     void switchingOffAndOnKeepsTheList();
     void cancelHidesTheInputBoxAndKeepsItsText();
     void confirmAppendsTrimmedAndRebuilds();
-    void firstCategoryGivesItAndAnEmptyEntry();
+    void firstCategoryIsTheOnlyChoice();
     void removeTakesTheSelectedOneAndRebuilds();
     void removeWithoutSelectionDoesNothing();
     void movingChangesTheOrderButNotTheChoices();
@@ -166,19 +166,19 @@ void TestCategories::confirmAppendsTrimmedAndRebuilds() {
     QCOMPARE(m_choices->count(), 3);
 }
 
-void TestCategories::firstCategoryGivesItAndAnEmptyEntry() {
+void TestCategories::firstCategoryIsTheOnlyChoice() {
     // Wired as the main window wires the two panels.
     DatabasePanel records(*m_history, m_state, m_texts, *m_prompts);
     setCategories(*m_project, false, {});
     control<QCheckBox>(m_panel, u"Check1"_s)->click();
     addCategory(u"Giochi"_s);
     auto* combo = control<QComboBox>(&records, u"Combo1"_s);
-    QCOMPARE(entries(combo), (QStringList{u"Giochi"_s, QString()}));
+    QCOMPARE(entries(combo), (QStringList{u"Giochi"_s}));
     QVERIFY(!combo->isHidden());
     QVERIFY(!control<QLabel>(&records, u"Label30"_s)->isHidden());
 
     addCategory(QString());
-    QCOMPARE(entries(combo), (QStringList{u"Giochi"_s, QString(), QString()}));
+    QCOMPARE(entries(combo), (QStringList{u"Giochi"_s, QString()}));
 
     control<QCheckBox>(m_panel, u"Check1"_s)->click();
     QVERIFY(combo->isHidden());

@@ -219,10 +219,16 @@ void TestDatabasePanel::addThenOkWithEmptyFieldsStoresNo() {
     const AppEntry expected{QString(), QString(), u"NO"_s, u"NO"_s, u"NO"_s,
                             u"NO"_s,   u"NO"_s,   u"NO"_s, u"n/a"_s};
     QCOMPARE(m_project->records().first(), expected);
-    // The fields show what was stored.
-    QCOMPARE(text(m_panel, u"Text11"_s), u"NO"_s);
-    QCOMPARE(text(m_panel, u"Text16"_s), u"NO"_s);
+    // The fields show the unset values as they were typed: empty.
+    QCOMPARE(text(m_panel, u"Text11"_s), QString());
+    QCOMPARE(text(m_panel, u"Text16"_s), QString());
     QCOMPARE(text(m_panel, u"Text9"_s), QString());
+    // A field typed as "NO" is unset too, as the menu reads it.
+    QVERIFY(click(m_panel, u"Command4"_s));
+    setText(m_panel, u"Text12"_s, u"NO"_s);
+    QVERIFY(click(m_panel, u"Command7"_s));
+    QCOMPARE(m_project->records().first(), expected);
+    QCOMPARE(text(m_panel, u"Text12"_s), QString());
 }
 
 void TestDatabasePanel::okStoresTheFieldsAndTheChosenCategory() {
@@ -444,7 +450,7 @@ void TestDatabasePanel::categoryNotOfferedIsKept() {
     select(0);
     // Shown to the author, after the choices.
     QCOMPARE(combo()->currentText(), stored);
-    QCOMPARE(entries(combo()), (QStringList{u"Giochi"_s, QString(), stored}));
+    QCOMPARE(entries(combo()), (QStringList{u"Giochi"_s, stored}));
     QVERIFY(click(m_panel, u"Command4"_s));
     setText(m_panel, u"Text10"_s, u"new text"_s);
     QVERIFY(click(m_panel, u"Command7"_s));
@@ -453,7 +459,7 @@ void TestDatabasePanel::categoryNotOfferedIsKept() {
 
     select(1);
     QCOMPARE(combo()->currentText(), u"Giochi"_s);
-    QCOMPARE(entries(combo()), (QStringList{u"Giochi"_s, QString()}));
+    QCOMPARE(entries(combo()), (QStringList{u"Giochi"_s}));
     select(0);
     QVERIFY(click(m_panel, u"Command4"_s));
     combo()->setCurrentIndex(0);

@@ -158,8 +158,9 @@ void TestPickers::installZipInTheProjectFolderGetsNoFolder() {
     QCOMPARE(text(m_panel, u"Text14"_s), QString());
     QVERIFY(click(m_panel, u"Command7"_s));
     QCOMPARE(m_project->records().first().installCommand, u"[UNZIP] game.zip"_s);
+    // "NO" in the file, empty in the form.
     QCOMPARE(m_project->records().first().folder, u"NO"_s);
-    QCOMPARE(text(m_panel, u"Text14"_s), u"NO"_s);
+    QCOMPARE(text(m_panel, u"Text14"_s), QString());
 }
 
 void TestPickers::documentsAndExtraProgramKeepTheirPrefixes() {
@@ -227,7 +228,7 @@ void TestPickers::cancelledPickerChangesNothing() {
         m_prompts->expectOpenFile(std::nullopt);
     for (const RecordPicker picker : allRecordPickers())
         QVERIFY(click(m_panel, pickerDialog(picker).buttonName));
-    QCOMPARE(text(m_panel, u"Text11"_s), u"NO"_s);
+    QCOMPARE(text(m_panel, u"Text11"_s), QString());
     QCOMPARE(text(m_panel, u"Text13"_s), u"old.exe"_s);
     QCOMPARE(text(m_panel, u"Text14"_s), u"old\\"_s);
     QCOMPARE(text(m_panel, u"Text16"_s), u"old.txt"_s);

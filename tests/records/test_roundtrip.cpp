@@ -129,7 +129,7 @@ void TestRoundTrip::threeApplicationsWithCategoriesSurviveSaveAndOpen() {
 
     const QList<AppEntry> expected{
         {u"Manual"_s, u"Manual: a description"_s, u"NO"_s, u"LEGGI"_s, u"[ASS]manual.pdf"_s,
-         u"NO"_s, u"NO"_s, u"NO"_s, QString()},
+         u"NO"_s, u"NO"_s, u"NO"_s, u"n/a"_s},
         {u"Tetris"_s, u"Tetris: a description"_s, u"shots\\tetris.bmp"_s, u"INSTALLA"_s,
          u"[UNZIP] tetris.zip"_s, u"games\\"_s, u"NO"_s,
          u"[INTERNET]http://www.example.com/tetris"_s, u"Giochi"_s},
@@ -204,7 +204,7 @@ void TestRoundTrip::removedCategoryStaysWithItsApplications() {
     click(&editor.categories, u"Command29"_s);
     // The record's removed category stays in view after the choices.
     QCOMPARE(entries(control<QComboBox>(&editor.records, u"Combo1"_s)),
-             (QStringList{u"Utility"_s, QString(), u"Giochi"_s}));
+             (QStringList{u"Utility"_s, u"Giochi"_s}));
     // Edited again without touching the drop-down: the name stays.
     click(&editor.records, u"Command4"_s);
     setText(&editor.records, u"Text15"_s, u"LEGGIMI"_s);
