@@ -14,6 +14,7 @@ const QString kCheck = QStringLiteral("check");
 const QString kFormat = QStringLiteral("format");
 const QString kTarget = QStringLiteral("target");
 const QString kUnnamed = QStringLiteral("unnamed");
+const QString kSystems = QStringLiteral("systems");
 
 QString where(const Finding& finding, const CheckTexts& texts) {
     QStringList parts;
@@ -80,10 +81,32 @@ void addDiscCheckOptions(QCommandLineParser& parser) {
         {kUnnamed,
          QCoreApplication::translate(
              "check", "With --check: also list the files that config.ini does not name.")});
+    parser.addOption(
+        {kSystems,
+         QCoreApplication::translate(
+             "check", "The systems the disc is for: linux, windows or linux,windows; the check "
+                      "leaves out what concerns the others. Without it: both when the menu for "
+                      "Windows is at hand or already on the disc (menu.exe), else this system."),
+         QStringLiteral("linux,windows")});
 }
 
 bool discCheckAsked(const QCommandLineParser& parser) {
     return parser.isSet(kCheck);
+}
+
+bool readDiscSystems(const QCommandLineParser& parser, std::optional<DiscSystems>* systems,
+                     QString* error) {
+    systems->reset();
+    if (!parser.isSet(kSystems))
+        return true;
+    *systems = parseDiscSystems(parser.value(kSystems));
+    if (!*systems) {
+        *error = QCoreApplication::translate(
+                     "check", "Unknown systems \"%1\": use linux, windows or linux,windows.\n")
+                     .arg(parser.value(kSystems));
+        return false;
+    }
+    return true;
 }
 
 std::optional<DiscCheckRequest> discCheckRequest(const QCommandLineParser& parser,
@@ -107,6 +130,8 @@ std::optional<DiscCheckRequest> discCheckRequest(const QCommandLineParser& parse
             return std::nullopt;
         }
     }
+    if (!readDiscSystems(parser, &request.options.systems, error))
+        return std::nullopt;
     return request;
 }
 

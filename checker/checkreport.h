@@ -26,12 +26,16 @@ struct DiscCheckRequest {
     DiscCheckOptions options;
 };
 
-// Adds --check, --format, --target and --unnamed to parser.
+// Adds --check, --format, --target, --unnamed and --systems to parser.
 void addDiscCheckOptions(QCommandLineParser& parser);
 // True when --check was given.
 bool discCheckAsked(const QCommandLineParser& parser);
+// --systems of a parsed command line into *systems (nothing when it is not
+// given); false, and *error, for a name that is no system.
+bool readDiscSystems(const QCommandLineParser& parser, std::optional<DiscSystems>* systems,
+                     QString* error);
 // The request of a parsed command line, or nothing (and *error) for a bad
-// --format or --target.
+// --format, --target or --systems.
 std::optional<DiscCheckRequest> discCheckRequest(const QCommandLineParser& parser,
                                                  const QString& language, QString* error);
 

@@ -6,6 +6,7 @@
 #include "linechecks.h"
 #include "picturechecks.h"
 #include "recordchecks.h"
+#include "servedsystems.h"
 
 #include <configpath.h>
 #include <configreader.h>
@@ -39,6 +40,7 @@ QList<Finding> checkConfig(const QString& folder, QByteArrayView bytes, const Co
     const QString discFolder = QDir::cleanPath(QDir(folder).absolutePath());
     const CheckTexts texts(options.language);
     DiscContext context(discFolder, config, texts);
+    const DiscSystems systems = options.systems.value_or(defaultDiscSystems(discFolder, false));
 
     checkLookAlikeTags(context, bytes);
     checkEncoding(context);
@@ -55,7 +57,7 @@ QList<Finding> checkConfig(const QString& folder, QByteArrayView bytes, const Co
         checkDescriptionLength(context, i, panelCharacters);
         if (configvalue::isSet(app.picture))
             checkPicture(context, app.picture, {i, FindingField::setting(ConfigTag::AppPicture)});
-        checkApplicationCommands(context, i);
+        checkApplicationCommands(context, i, systems);
     }
     if (options.listUnnamedFiles)
         checkUnnamedFiles(context);

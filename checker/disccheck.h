@@ -5,6 +5,7 @@
 
 #include <configfile.h>
 #include <configreader.h>
+#include <discsystems.h>
 
 #include <QByteArray>
 #include <QList>
@@ -20,6 +21,9 @@ struct DiscCheckOptions {
     // When set, receives the absolute path of every file and folder that
     // config.ini names and the disc holds, found as the menu finds them.
     QSet<QString>* named = nullptr;
+    // The systems the disc serves; the findings of the others are left out.
+    // Nothing: see defaultDiscSystems, with no Windows menu at hand.
+    std::optional<DiscSystems> systems;
 };
 
 // Checks the disc in folder: its config.ini, read as the menu reads it, and

@@ -27,3 +27,11 @@ endfunction()
 
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+
+# The menu for Windows, one file, that Publish puts on discs beside the Linux
+# runtime: menu.exe of the cross build (`make windows`) or the file given with
+# -DMENU_WINDOWS_RUNTIME=. dist/CMakeLists.txt installs it beside the runtime
+# when it exists at configure time; Publish also finds it in the build tree.
+set(MENU_WINDOWS_MENU_INSTALL_DIR ${CMAKE_INSTALL_LIBDIR}/${MENU_PRODUCT}/windows)
+set(MENU_WINDOWS_RUNTIME ${PROJECT_SOURCE_DIR}/build-windows/menu/menu.exe
+    CACHE FILEPATH "The menu.exe that discs carry for Windows")

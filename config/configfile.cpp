@@ -1,5 +1,9 @@
 #include "configfile.h"
 
+#include "configvalues.h"
+
+#include <algorithm>
+
 namespace {
 
 template <typename Config, typename Result>
@@ -51,6 +55,14 @@ Result* appFieldOf(App& app, ConfigTag tag) {
         return &app.extraCommand;
     case ConfigTag::AppCategory:
         return &app.category;
+    case ConfigTag::AppInstallCommandWindows:
+        return &app.installCommandWindows;
+    case ConfigTag::AppInstallCommandLinux:
+        return &app.installCommandLinux;
+    case ConfigTag::AppExtraCommandWindows:
+        return &app.extraCommandWindows;
+    case ConfigTag::AppExtraCommandLinux:
+        return &app.extraCommandLinux;
     default:
         return nullptr;
     }
@@ -72,4 +84,9 @@ QString* appField(AppEntry& app, ConfigTag tag) {
 
 const QString* appField(const AppEntry& app, ConfigTag tag) {
     return appFieldOf<const AppEntry, const QString>(app, tag);
+}
+
+bool setsSystemCommand(const AppEntry& app) {
+    return std::any_of(std::begin(systemCommandTags), std::end(systemCommandTags),
+                       [&](ConfigTag tag) { return configvalue::isSet(*appField(app, tag)); });
 }

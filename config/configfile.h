@@ -19,6 +19,14 @@ struct AppEntry {
     QString extraCaption;   // [EXTN]
     QString extraCommand;   // [EXTR]
     QString category;       // [CATN], only written when categories are on
+    // The commands for one system, which the menu on that system carries out
+    // instead of installCommand or extraCommand when set (see
+    // systemcommands.h). Empty when the file has none; initialised here so
+    // that records built from the nine fields above stay complete.
+    QString installCommandWindows{}; // [COMW]
+    QString installCommandLinux{};   // [COML]
+    QString extraCommandWindows{};   // [EXTW]
+    QString extraCommandLinux{};     // [EXTL]
     friend bool operator==(const AppEntry&, const AppEntry&) = default;
 };
 
@@ -53,3 +61,6 @@ const QString* generalSetting(const ConfigFile& config, ConfigTag tag);
 // The field of an application that a tag fills, or nullptr for the other tags.
 QString* appField(AppEntry& app, ConfigTag tag);
 const QString* appField(const AppEntry& app, ConfigTag tag);
+
+// True when the record sets a command for one system (systemCommandTags).
+bool setsSystemCommand(const AppEntry& app);

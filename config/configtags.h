@@ -32,8 +32,21 @@ enum class ConfigTag : quint8 {
     AppExtraCaption,             // [EXTN]
     AppExtraCommand,             // [EXTR]
     AppCategory,                 // [CATN]
+    // A record's commands for one system, newer than the rest: in a file
+    // only when a record sets one (see systemCommandTags).
+    AppInstallCommandWindows, // [COMW]
+    AppInstallCommandLinux,   // [COML]
+    AppExtraCommandWindows,   // [EXTW]
+    AppExtraCommandLinux,     // [EXTL]
 };
-inline constexpr int kConfigTagCount = 21;
+inline constexpr int kConfigTagCount = 25;
+
+// The commands of a record for one system, in the order the writer gives
+// them: when any record sets one, every record carries all four after its
+// last line, "NO" where unset. Menus that do not know them skip the lines.
+inline constexpr ConfigTag systemCommandTags[] = {
+    ConfigTag::AppInstallCommandWindows, ConfigTag::AppInstallCommandLinux,
+    ConfigTag::AppExtraCommandWindows, ConfigTag::AppExtraCommandLinux};
 
 QLatin1StringView tagText(ConfigTag tag);
 bool isApplicationTag(ConfigTag tag);

@@ -3,6 +3,8 @@
 #include "configvalues.h"
 #include "encodingdetection.h"
 
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -125,6 +127,10 @@ QByteArray format(const ConfigFile& config, const QString& layoutText, ConfigWri
     out.line();
     out.line();
 
+    // Lines older menus do not know, in a file only when a record needs them;
+    // then every record has them, so that counting pairs them up.
+    const bool systemCommands =
+        std::any_of(config.apps.cbegin(), config.apps.cend(), setsSystemCommand);
     for (int i = 0; i < config.apps.size(); ++i) {
         const AppEntry& app = config.apps[i];
         out.line(equals13 + u" APPLICAZIONE "_s + QString::number(i + 1) + u' ' + equals13);
@@ -133,6 +139,13 @@ QByteArray format(const ConfigFile& config, const QString& layoutText, ConfigWri
         if (config.categoriesEnabled) {
             out.field(tagText(ConfigTag::AppCategory),
                       hasCategories ? app.category : configvalue::emptyCategoryList, i);
+        }
+        if (systemCommands) {
+            for (const ConfigTag tag : systemCommandTags) {
+                const QString& command = *appField(app, tag);
+                out.field(tagText(tag), configvalue::isSet(command) ? command : configvalue::unset,
+                          i);
+            }
         }
     }
     out.line();

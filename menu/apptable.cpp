@@ -1,5 +1,7 @@
 #include "apptable.h"
 
+#include "systemcommands.h"
+
 namespace {
 
 QString at(const QStringList& list, int row) {
@@ -8,7 +10,7 @@ QString at(const QStringList& list, int row) {
 
 } // namespace
 
-void AppTable::fill(const QList<AppEntry>& apps) {
+void AppTable::fill(const QList<AppEntry>& apps, TargetSystem system) {
     for (const AppEntry& app : apps) {
         m_visible[Name].append(app.name);
         m_visible[Description].append(app.description);
@@ -16,8 +18,8 @@ void AppTable::fill(const QList<AppEntry>& apps) {
         m_visible[InstallCaption].append(app.installCaption);
         m_visible[Folder].append(app.folder);
         m_visible[ExtraCaption].append(app.extraCaption);
-        m_visible[InstallCommand].append(app.installCommand);
-        m_visible[ExtraCommand].append(app.extraCommand);
+        m_visible[InstallCommand].append(commandOn(app, CommandButton::Install, system));
+        m_visible[ExtraCommand].append(commandOn(app, CommandButton::Extra, system));
         // The categories as read are the master list from the start.
         m_master[Category].append(app.category);
     }
@@ -33,18 +35,31 @@ void AppTable::copyToMasters() {
     }
 }
 
+bool AppTable::belongsTo(QStringView rowCategory, QStringView category) {
+    // A name written with a trailing blank in both places must not hide its
+    // applications.
+    return rowCategory.trimmed() == category;
+}
+
 void AppTable::filter(const QString& category) {
     for (QStringList& list : m_visible)
         list.clear();
     const int rows = masterCount();
     for (int row = 0; row < rows; ++row) {
-        // The drop-down holds the names without their outer blanks, so the
-        // applications' categories are compared the same way: a name written
-        // with a trailing blank in both places must not hide its applications.
-        if (QStringView(at(m_master[Category], row)).trimmed() != category)
+        if (!belongsTo(at(m_master[Category], row), category))
             continue;
         for (int field = 0; field < kFieldCount; ++field)
             m_visible[field].append(at(m_master[field], row));
+    }
+}
+
+void AppTable::showRows(Rows from, const QList<int>& rows) {
+    for (int field = 0; field < kFieldCount; ++field) {
+        QStringList& list = m_visible[field];
+        list.clear();
+        list.reserve(rows.size());
+        for (const int row : rows)
+            list.append(at(from[field], row));
     }
 }
 

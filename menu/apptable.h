@@ -1,6 +1,7 @@
 #pragma once
 
 #include "configfile.h"
+#include "discsystems.h"
 
 #include <QString>
 #include <QStringList>
@@ -28,11 +29,20 @@ public:
         ExtraCommand,   // List10 / List20
     };
     static constexpr int kFieldCount = 10;
+    // One list per field, row i of each being the i-th application.
+    using Rows = std::array<QStringList, kFieldCount>;
+
+    // True when an application whose [CATN] is rowCategory is listed under
+    // the category category: the drop-down holds the names without their
+    // outer blanks, so the application's is compared the same way, exactly
+    // otherwise.
+    static bool belongsTo(QStringView rowCategory, QStringView category);
 
     // Fills the visible lists with the applications as the reader of
     // config.ini rebuilt them, in file order. Their categories go to the
     // master category list List11; List1 stays empty until the first filter.
-    void fill(const QList<AppEntry>& apps);
+    // The command lists hold what the buttons carry out on system.
+    void fill(const QList<AppEntry>& apps, TargetSystem system = runningSystem());
 
     // Copies every visible row into the master lists, as the start-up does
     // before the first filter.
@@ -42,6 +52,10 @@ public:
     // its outer blanks, equals category (case-sensitive), in file order.
     void filter(const QString& category);
 
+    // Refills the visible lists with the given rows of from, in that order;
+    // from may be the visible rows themselves.
+    void showRows(Rows from, const QList<int>& rows);
+
     int visibleCount() const { return int(m_visible[Name].size()); }
     int masterCount() const { return int(m_master[Name].size()); }
 
@@ -50,8 +64,10 @@ public:
     QString master(Field field, int row) const;
     const QStringList& visibleList(Field field) const { return m_visible[field]; }
     const QStringList& masterList(Field field) const { return m_master[field]; }
+    const Rows& visibleRows() const { return m_visible; }
+    const Rows& masterRows() const { return m_master; }
 
 private:
-    std::array<QStringList, kFieldCount> m_visible;
-    std::array<QStringList, kFieldCount> m_master;
+    Rows m_visible;
+    Rows m_master;
 };

@@ -10,6 +10,7 @@
 #include "facenames.h"
 #include "launchplan.h"
 #include "layoutnumbers.h"
+#include "listsearch.h"
 #include "menuface.h"
 #include "pictureloader.h"
 #include "productpicture.h"
@@ -127,6 +128,9 @@ std::optional<QString> MenuWindow::load(const ConfigReadResult& disc) {
     // 7. The category drop-down over the list, and the first category.
     if (m_categoriesEnabled)
         showFirstCategory();
+    // Typing on a list longer than it shows searches every application.
+    m_search = new ListSearch(*m_face, m_table, m_categoriesEnabled, m_options.language, this);
+    connect(m_search, &ListSearch::rowsReplaced, this, &MenuWindow::disableActionsOnEmptyList);
 
     // 8, 9. The default pictures.
     m_face->loadPicture(FacePicture::Logo, QStringLiteral("logo.bmp"));
@@ -218,10 +222,9 @@ void MenuWindow::setOuterSize(int width, int height) {
 void MenuWindow::keepUsableSize() {
     // Layout values may make the window too small to show its menu bar and a
     // row of the list, or larger than the screen that has to show it whole.
-    const QListWidget* list = m_face->appList();
-    const int row = list->count() > 0 ? list->sizeHintForRow(0) : list->fontMetrics().height();
     const QSize least(menuBar()->sizeHint().width() + m_frame.frameWidth,
-                      m_frame.frameHeight + row + 2 * list->frameWidth());
+                      m_frame.frameHeight + m_face->listRowHeight() +
+                          2 * m_face->appList()->frameWidth());
     QSize outer = outerSize().expandedTo(least);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         outer = outer.boundedTo(screen->availableGeometry().size());
@@ -256,6 +259,10 @@ void MenuWindow::refillList() {
 void MenuWindow::categoryChosen() {
     m_table.filter(m_face->categoryBox()->currentText());
     refillList();
+    disableActionsOnEmptyList();
+}
+
+void MenuWindow::disableActionsOnEmptyList() {
     // With no row left there is nothing for the buttons to act on.
     if (m_table.visibleCount() == 0) {
         m_face->installButton()->setEnabled(false);

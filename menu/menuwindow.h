@@ -9,6 +9,7 @@
 #include <optional>
 
 class Desktop;
+class ListSearch;
 class MenuFace;
 class Prompts;
 class QPlainTextEdit;
@@ -45,6 +46,8 @@ public:
     bool isLoaded() const { return m_loaded; }
 
     MenuFace* face() const { return m_face; }
+    // The application list's search box; null until the window is loaded.
+    ListSearch* search() const { return m_search; }
     const AppTable& appTable() const { return m_table; }
     const QString& selectedCommand() const { return m_selectedCommand; }
     bool categoriesEnabled() const { return m_categoriesEnabled; }
@@ -82,6 +85,7 @@ private:
     void showFirstCategory();
     void refillList();
     void categoryChosen();
+    void disableActionsOnEmptyList();
     void rowChosen(int row);
     int selectedRow() const;
     void clearCurrentRow();
@@ -97,6 +101,7 @@ private:
     Sound& m_sound;
     Prompts* m_prompts = nullptr;
     MenuFace* m_face = nullptr;
+    ListSearch* m_search = nullptr;
     QPlainTextEdit* m_aboutText = nullptr; // Text2
     AppTable m_table;
     MenuTexts m_texts;

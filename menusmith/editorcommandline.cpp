@@ -28,7 +28,7 @@ EditorCommandLine parseEditorCommandLine(const QStringList& arguments,
     const QCommandLineOption publishOption(
         u"publish"_s, u"Make PROJECT_FOLDER into a disc in TARGET_FOLDER, with the menu runtime "
                       u"and the files that start it: menusmith --publish PROJECT_FOLDER "
-                      u"TARGET_FOLDER [--force] [--iso FILE]."_s);
+                      u"TARGET_FOLDER [--force] [--iso FILE] [--systems linux,windows]."_s);
     const QCommandLineOption forceOption(
         u"force"_s, u"With --publish: despite errors of the disc check, and over another "
                     u"config.ini in TARGET_FOLDER."_s);
@@ -75,6 +75,13 @@ EditorCommandLine parseEditorCommandLine(const QStringList& arguments,
         result.publishRequest.replaceConfig = parser.isSet(forceOption);
         if (parser.isSet(isoOption))
             result.publishRequest.isoFile = QFileInfo(parser.value(isoOption)).absoluteFilePath();
+        QString error;
+        if (!readDiscSystems(parser, &result.publishRequest.systems, &error)) {
+            result.publish = false;
+            result.exitNow = true;
+            result.exitCode = 2;
+            result.output = error;
+        }
         return result;
     }
     if (parser.isSet(forceOption) || parser.isSet(isoOption)) {

@@ -20,13 +20,14 @@ struct EditorCommandLine {
     DiscCheckRequest check;
     // --publish: the project made into a disc instead of opening the editor.
     bool publish = false;
-    PublishRequest publishRequest; // without the runtime, which the editor finds
+    PublishRequest publishRequest; // without the runtimes, which the editor finds
 };
 
 // Reads arguments (the program name first) and MENUSMITH_LANG: "--lang EN",
 // "--help", "--version" and an optional config.ini or the folder that holds it;
 // "--check [PROJECT_FOLDER]" checks that folder (the current one without it);
-// "--publish PROJECT_FOLDER TARGET_FOLDER [--force] [--iso FILE]" makes a disc.
+// "--publish PROJECT_FOLDER TARGET_FOLDER [--force] [--iso FILE]" makes a disc;
+// "--systems linux,windows" says which systems the check and Publish are for.
 // Without a language asked for, the system's (see systemLanguage).
 EditorCommandLine parseEditorCommandLine(const QStringList& arguments,
                                          const QString& languageVariable,

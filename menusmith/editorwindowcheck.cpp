@@ -4,6 +4,7 @@
 #include "checkwindow.h"
 #include "databasepanel.h"
 #include "findingfield.h"
+#include "windowsruntime.h"
 
 #include <checkreport.h>
 #include <checktexts.h>
@@ -32,6 +33,7 @@ void EditorWindow::checkDisc() {
         return;
     DiscCheckOptions options;
     options.language = m_state.editorLanguage;
+    options.systems = servedSystems(std::nullopt, m_project.folder(), m_programFolder);
     showFindings(::checkDisc(m_project.folder(), options));
 }
 

@@ -2,8 +2,8 @@
 #include "editorwindow.h"
 
 #include "filedialogs.h"
+#include "publishcommand.h"
 #include "publishwindow.h"
-#include "runtimelocation.h"
 
 #include <configpath.h>
 #include <prompts.h>
@@ -25,12 +25,8 @@ void EditorWindow::prepareDisc() {
         return;
     PublishRequest request;
     request.projectFolder = m_project.folder();
-    if (const auto runtime = findRuntime(m_programFolder)) {
-        request.runtimeFolder = *runtime;
-    } else {
-        message(
-            m_texts.text(u"pubNoRuntime")
-                .arg(QDir::toNativeSeparators(runtimeCandidates(m_programFolder).join(u", "_s))));
+    if (const auto missing = findRuntimes(request, m_programFolder, m_texts)) {
+        message(*missing);
         return;
     }
     // The disc folder is chosen as the place of its config.ini, as New does.

@@ -1,6 +1,7 @@
 #include "editorcommandline.h"
 #include "editorwindow.h"
 #include "publishcommand.h"
+#include "windowsruntime.h"
 
 #include <fusionstyle.h>
 #include <productinfo.h>
@@ -28,8 +29,12 @@ EditorCommandLine readCommandLine() {
 // Help, version, a mistake, the disc check and Publish; nothing when the
 // editor is to run.
 std::optional<int> answerOnTerminal(const EditorCommandLine& options) {
-    if (options.checkDisc)
-        return runDiscCheck(options.checkFolder, options.check, stdout);
+    if (options.checkDisc) {
+        DiscCheckRequest check = options.check;
+        check.options.systems = servedSystems(check.options.systems, options.checkFolder,
+                                              QCoreApplication::applicationDirPath());
+        return runDiscCheck(options.checkFolder, check, stdout);
+    }
     if (options.publish)
         return runPublishCommand(options.publishRequest, options.language,
                                  QCoreApplication::applicationDirPath(), stdout, stderr);

@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QStyle>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -191,6 +193,27 @@ void MenuFace::showCategoryBoxOverList() {
     m_combo->show();
     setControlGeometry(LayoutObjectId::AppList,
                        {at.left, at.top + comboHeight, at.width, at.height - comboHeight});
+}
+
+void MenuFace::lendListTop(QWidget* widget) {
+    const QRect whole = shownRect(controlGeometry(LayoutObjectId::AppList));
+    if (!widget) {
+        m_list->setGeometry(whole);
+        return;
+    }
+    const int height = std::min(widget->sizeHint().height(), whole.height() / 2);
+    widget->setGeometry(whole.left(), whole.top(), whole.width(), height);
+    m_list->setGeometry(whole.adjusted(0, height, 0, 0));
+}
+
+int MenuFace::listRowHeight() const {
+    return m_list->count() > 0 ? m_list->sizeHintForRow(0) : m_list->fontMetrics().height();
+}
+
+int MenuFace::listRowsShown() const {
+    const int inside =
+        shownRect(controlGeometry(LayoutObjectId::AppList)).height() - 2 * m_list->frameWidth();
+    return std::max(0, inside) / std::max(1, listRowHeight());
 }
 
 QString MenuFace::pictureFolder() const {

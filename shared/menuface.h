@@ -98,6 +98,15 @@ public:
     // the drop-down takes the list's left, top, width and colours, and the
     // list gets shorter by the drop-down's height and moves down as much.
     void showCategoryBoxOverList();
+    // Lends the top of List2's rectangle to widget (the menu's search box):
+    // it takes the list's left, top and width and its own height, at most
+    // half the list's, and the list shows below it. Null gives the list its
+    // whole rectangle back. The layout keeps the list's rectangle as it is.
+    void lendListTop(QWidget* widget);
+    // The height of one row of List2, and how many rows its rectangle shows
+    // at once.
+    int listRowHeight() const;
+    int listRowsShown() const;
     // Each of the two on its own: the designer keeps the logo centred in its
     // frame at every change, the application picture only when asked.
     void centreLogo();

@@ -195,6 +195,26 @@
         <source></source>
         <translation>Path</translation>
     </message>
+    <message id="smith.LabelInstallWindows">
+        <source></source>
+        <translation>Program for Windows</translation>
+    </message>
+    <message id="smith.LabelInstallLinux">
+        <source></source>
+        <translation>Program for Linux</translation>
+    </message>
+    <message id="smith.LabelExtraWindows">
+        <source></source>
+        <translation>Program for Windows</translation>
+    </message>
+    <message id="smith.LabelExtraLinux">
+        <source></source>
+        <translation>Program for Linux</translation>
+    </message>
+    <message id="smith.tipSystemCommand">
+        <source></source>
+        <translation>Empty: this system uses the program above</translation>
+    </message>
     <message id="smith.Frame15">
         <source></source>
         <translation>Button 2</translation>
@@ -427,6 +447,22 @@
         <source></source>
         <translation>Category</translation>
     </message>
+    <message id="smith.fldInstallCommandWindows">
+        <source></source>
+        <translation>Install command for Windows</translation>
+    </message>
+    <message id="smith.fldInstallCommandLinux">
+        <source></source>
+        <translation>Install command for Linux</translation>
+    </message>
+    <message id="smith.fldExtraCommandWindows">
+        <source></source>
+        <translation>Extra command for Windows</translation>
+    </message>
+    <message id="smith.fldExtraCommandLinux">
+        <source></source>
+        <translation>Extra command for Linux</translation>
+    </message>
     <message id="smith.fldBackground">
         <source></source>
         <translation>Background picture</translation>
@@ -466,6 +502,18 @@
     <message id="smith.pubNoRuntime">
         <source></source>
         <translation>The menu runtime was not found. Looked in: %1</translation>
+    </message>
+    <message id="smith.pubNoWindowsRuntime">
+        <source></source>
+        <translation>The menu for Windows (menu.exe) was not found. Looked in: %1</translation>
+    </message>
+    <message id="smith.pubSystems">
+        <source></source>
+        <translation>The disc is for: %1</translation>
+    </message>
+    <message id="smith.pubCopyingWindowsMenu">
+        <source></source>
+        <translation>Copying the menu for Windows: %1%</translation>
     </message>
     <message id="smith.pubNoXorriso">
         <source></source>
@@ -1103,11 +1151,11 @@ Copy them to the new folder?</translation>
     </message>
     <message id="check.windows-only">
         <source></source>
-        <translation>%1 only runs on Windows: a disc for both systems needs a Linux command too</translation>
+        <translation>%1 only runs on Windows: for Linux this button needs a command of its own</translation>
     </message>
     <message id="check.linux-only">
         <source></source>
-        <translation>%1 only runs on Linux, and only while it keeps its execute bit (FAT and ISO 9660 without Rock Ridge do not keep it): a disc for both systems needs a Windows command too</translation>
+        <translation>%1 only runs on Linux: for Windows this button needs a command of its own</translation>
     </message>
     <message id="check.no-shebang">
         <source></source>
@@ -1220,6 +1268,18 @@ Copy them to the new folder?</translation>
     <message id="menu.cannotStart">
         <source></source>
         <translation>&quot;%1&quot; cannot be started: the system refused to start it.</translation>
+    </message>
+    <message id="search.placeholder">
+        <source></source>
+        <translation>Search by name or description</translation>
+    </message>
+    <message id="search.name">
+        <source></source>
+        <translation>Search for an application</translation>
+    </message>
+    <message id="search.description">
+        <source></source>
+        <translation>Filters the list as you type: the arrow keys choose, Enter installs, Escape closes the search.</translation>
     </message>
     <message id="unzip.locationCaption">
         <source></source>
@@ -1485,6 +1545,15 @@ Copy them to the new folder?</translation>
     </message>
     <message>
         <source>With --check: also list the files that config.ini does not name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The systems the disc is for: linux, windows or linux,windows; the check leaves out what concerns the others. Without it: both when the menu for Windows is at hand or already on the disc (menu.exe), else this system.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown systems &quot;%1&quot;: use linux, windows or linux,windows.
+</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

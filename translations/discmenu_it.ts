@@ -195,6 +195,26 @@
         <source></source>
         <translation>Percorso</translation>
     </message>
+    <message id="smith.LabelInstallWindows">
+        <source></source>
+        <translation>Programma per Windows</translation>
+    </message>
+    <message id="smith.LabelInstallLinux">
+        <source></source>
+        <translation>Programma per Linux</translation>
+    </message>
+    <message id="smith.LabelExtraWindows">
+        <source></source>
+        <translation>Programma per Windows</translation>
+    </message>
+    <message id="smith.LabelExtraLinux">
+        <source></source>
+        <translation>Programma per Linux</translation>
+    </message>
+    <message id="smith.tipSystemCommand">
+        <source></source>
+        <translation>Vuoto: su questo sistema vale il programma di sopra</translation>
+    </message>
     <message id="smith.Frame15">
         <source></source>
         <translation>Pulsante 3: EXTRA</translation>
@@ -427,6 +447,22 @@
         <source></source>
         <translation>Categoria</translation>
     </message>
+    <message id="smith.fldInstallCommandWindows">
+        <source></source>
+        <translation>Comando di installazione per Windows</translation>
+    </message>
+    <message id="smith.fldInstallCommandLinux">
+        <source></source>
+        <translation>Comando di installazione per Linux</translation>
+    </message>
+    <message id="smith.fldExtraCommandWindows">
+        <source></source>
+        <translation>Comando extra per Windows</translation>
+    </message>
+    <message id="smith.fldExtraCommandLinux">
+        <source></source>
+        <translation>Comando extra per Linux</translation>
+    </message>
     <message id="smith.fldBackground">
         <source></source>
         <translation>Immagine di sfondo</translation>
@@ -466,6 +502,18 @@
     <message id="smith.pubNoRuntime">
         <source></source>
         <translation>Il runtime del menu non c&apos;è. Cercato in: %1</translation>
+    </message>
+    <message id="smith.pubNoWindowsRuntime">
+        <source></source>
+        <translation>Il menu per Windows (menu.exe) non c&apos;è. Cercato in: %1</translation>
+    </message>
+    <message id="smith.pubSystems">
+        <source></source>
+        <translation>Il disco è per: %1</translation>
+    </message>
+    <message id="smith.pubCopyingWindowsMenu">
+        <source></source>
+        <translation>Copia del menu per Windows: %1%</translation>
     </message>
     <message id="smith.pubNoXorriso">
         <source></source>
@@ -1103,11 +1151,11 @@ Copiarli nella nuova cartella?</translation>
     </message>
     <message id="check.windows-only">
         <source></source>
-        <translation>%1 funziona solo su Windows: un disco per entrambi i sistemi deve avere anche un comando per Linux</translation>
+        <translation>%1 funziona solo su Windows: per Linux questo pulsante ha bisogno di un comando a parte</translation>
     </message>
     <message id="check.linux-only">
         <source></source>
-        <translation>%1 funziona solo su Linux, e solo finché ha il permesso di esecuzione (che FAT e ISO 9660 senza Rock Ridge non conservano): un disco per entrambi i sistemi deve avere anche un comando per Windows</translation>
+        <translation>%1 funziona solo su Linux: per Windows questo pulsante ha bisogno di un comando a parte</translation>
     </message>
     <message id="check.no-shebang">
         <source></source>
@@ -1220,6 +1268,18 @@ Copiarli nella nuova cartella?</translation>
     <message id="menu.cannotStart">
         <source></source>
         <translation>Impossibile avviare &quot;%1&quot;: il sistema non ne ha permesso l&apos;avvio.</translation>
+    </message>
+    <message id="search.placeholder">
+        <source></source>
+        <translation>Cerca per nome o descrizione</translation>
+    </message>
+    <message id="search.name">
+        <source></source>
+        <translation>Cerca un&apos;applicazione</translation>
+    </message>
+    <message id="search.description">
+        <source></source>
+        <translation>Filtra l&apos;elenco mentre scrivete: le frecce scelgono, Invio installa, Esc chiude la ricerca.</translation>
     </message>
     <message id="unzip.locationCaption">
         <source></source>
@@ -1485,6 +1545,15 @@ Copiarli nella nuova cartella?</translation>
     </message>
     <message>
         <source>With --check: also list the files that config.ini does not name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The systems the disc is for: linux, windows or linux,windows; the check leaves out what concerns the others. Without it: both when the menu for Windows is at hand or already on the disc (menu.exe), else this system.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown systems &quot;%1&quot;: use linux, windows or linux,windows.
+</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

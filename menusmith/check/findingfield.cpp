@@ -60,6 +60,14 @@ TagField tagField(ConfigTag tag) {
         return {u"fldExtraCommand", Holder::Record};
     case ConfigTag::AppCategory:
         return {u"fldCategory", Holder::Record};
+    case ConfigTag::AppInstallCommandWindows:
+        return {u"fldInstallCommandWindows", Holder::Record};
+    case ConfigTag::AppInstallCommandLinux:
+        return {u"fldInstallCommandLinux", Holder::Record};
+    case ConfigTag::AppExtraCommandWindows:
+        return {u"fldExtraCommandWindows", Holder::Record};
+    case ConfigTag::AppExtraCommandLinux:
+        return {u"fldExtraCommandLinux", Holder::Record};
     }
     return {};
 }

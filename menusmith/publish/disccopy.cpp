@@ -15,32 +15,12 @@ CopyOutcome failed(const QString& path, const QString& reason = {}) {
             false};
 }
 
-} // namespace
-
-CopyOutcome copyFolder(const QString& source, const QString& target,
-                       const std::function<void(int percent)>& percentDone,
-                       QStringList* copiedFiles, const StopAsked& stopAsked) {
+// Copies each file to the path beside it, the bytes counted against total
+// for percentDone; copiedFiles, when given, gets each path written.
+CopyOutcome copyFiles(const QList<std::pair<QFileInfo, QString>>& files, qint64 total,
+                      const std::function<void(int percent)>& percentDone, QStringList* copiedFiles,
+                      const StopAsked& stopAsked) {
     const auto stopping = [&] { return stopAsked && stopAsked(); };
-    const QDir from(source);
-    const QDir to(target);
-    QList<QFileInfo> files;
-    qint64 total = 0;
-    QDirIterator it(source, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QFileInfo entry = it.nextFileInfo();
-        const QString relative = from.relativeFilePath(entry.filePath());
-        if (entry.isDir()) {
-            if (!to.mkpath(relative))
-                return failed(to.filePath(relative));
-        } else {
-            files.append(entry);
-            total += entry.size();
-        }
-    }
-    if (!to.mkpath(u"."_s))
-        return failed(target);
-
     qint64 copied = 0;
     int reported = -10; // no tenth reported yet
     const auto advance = [&](qint64 bytes) {
@@ -52,11 +32,9 @@ CopyOutcome copyFolder(const QString& source, const QString& target,
         }
     };
     QByteArray buffer(1 << 20, Qt::Uninitialized);
-    for (const QFileInfo& file : files) {
+    for (const auto& [file, destination] : files) {
         if (stopping())
             return {std::nullopt, true};
-        const QString relative = from.relativeFilePath(file.filePath());
-        const QString destination = to.filePath(relative);
         QFile in(file.filePath());
         QFile out(destination);
         if (!in.open(QIODevice::ReadOnly))
@@ -79,9 +57,48 @@ CopyOutcome copyFolder(const QString& source, const QString& target,
             return failed(destination, out.errorString());
         // FAT sticks keep no permissions and refuse them: the copy stands without.
         out.setPermissions(in.permissions());
-        copiedFiles->append(relative);
+        if (copiedFiles)
+            copiedFiles->append(destination);
     }
     if (files.isEmpty())
         advance(0);
     return {};
+}
+
+} // namespace
+
+CopyOutcome copyFolder(const QString& source, const QString& target,
+                       const std::function<void(int percent)>& percentDone,
+                       QStringList* copiedFiles, const StopAsked& stopAsked) {
+    const QDir from(source);
+    const QDir to(target);
+    QList<std::pair<QFileInfo, QString>> files;
+    qint64 total = 0;
+    QDirIterator it(source, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo entry = it.nextFileInfo();
+        const QString relative = from.relativeFilePath(entry.filePath());
+        if (entry.isDir()) {
+            if (!to.mkpath(relative))
+                return failed(to.filePath(relative));
+        } else {
+            files.append({entry, to.filePath(relative)});
+            total += entry.size();
+        }
+    }
+    if (!to.mkpath(u"."_s))
+        return failed(target);
+    QStringList copied;
+    const CopyOutcome outcome = copyFiles(files, total, percentDone, &copied, stopAsked);
+    for (const QString& destination : copied)
+        copiedFiles->append(to.relativeFilePath(destination));
+    return outcome;
+}
+
+CopyOutcome copyFile(const QString& source, const QString& target,
+                     const std::function<void(int percent)>& percentDone,
+                     const StopAsked& stopAsked) {
+    const QFileInfo file(source);
+    return copyFiles({{file, target}}, file.size(), percentDone, nullptr, stopAsked);
 }

@@ -24,3 +24,8 @@ struct CopyOutcome {
 CopyOutcome copyFolder(const QString& source, const QString& target,
                        const std::function<void(int percent)>& percentDone,
                        QStringList* copiedFiles, const StopAsked& stopAsked = {});
+
+// The same for the one file source, copied as the file target.
+CopyOutcome copyFile(const QString& source, const QString& target,
+                     const std::function<void(int percent)>& percentDone,
+                     const StopAsked& stopAsked = {});

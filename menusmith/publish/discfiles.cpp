@@ -5,6 +5,7 @@
 #include <codepage.h>
 #include <configpath.h>
 #include <configvalues.h>
+#include <servedsystems.h>
 
 #include <QDir>
 #include <QFile>
@@ -49,16 +50,36 @@ QString discLabel(const ConfigFile& config, const QString& projectFolder) {
     return QFileInfo(QDir::cleanPath(projectFolder)).fileName();
 }
 
-QByteArray autorunInf(const QString& label, const QString& icon) {
-    QString text = u"[autorun]\r\nlabel="_s + label + u"\r\n"_s;
+QByteArray autorunInf(const QString& label, const QString& icon, bool servesWindows) {
+    QString text = u"[autorun]\r\n"_s;
+    if (servesWindows)
+        text += u"open="_s + windowsMenuFileName + u"\r\n"_s;
+    text += u"label="_s + label + u"\r\n"_s;
     if (configvalue::isSet(icon))
         text += u"icon="_s + QString(icon).replace(u'/', u'\\') + u"\r\n"_s;
+    else if (servesWindows)
+        text += u"icon="_s + windowsMenuFileName + u",0\r\n"_s;
     // Windows reads autorun.inf in its ANSI code page, or as UTF-16 with a
     // byte-order mark: the label may be in any script now.
     if (const std::optional<QByteArray> ansi = encodeText(text, CodePage::Windows1252))
         return *ansi;
     QStringEncoder utf16(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom);
     return utf16.encode(text);
+}
+
+QByteArray readMeFor(const QByteArray& text, DiscSystems systems) {
+    QByteArrayList kept;
+    bool keeping = true;
+    for (const QByteArray& line : text.split('\n')) {
+        if (line == "@linux" || line == "@windows")
+            keeping =
+                systems.serves(line == "@linux" ? TargetSystem::Linux : TargetSystem::Windows);
+        else if (line == "@end")
+            keeping = true;
+        else if (keeping)
+            kept.append(line);
+    }
+    return kept.join('\n');
 }
 
 QString volumeName(const QString& label) {
@@ -77,22 +98,29 @@ QString volumeName(const QString& label) {
 }
 
 std::optional<QString> writeDiscFiles(const QString& target, const ConfigFile& config,
-                                      const QString& projectFolder, QStringList* written,
-                                      QStringList* kept) {
+                                      const QString& projectFolder, DiscSystems systems,
+                                      QStringList* written, QStringList* kept) {
     const QDir root(target);
     const QString icon = iconOnDisc(config, projectFolder);
+    const bool forLinux = systems.serves(TargetSystem::Linux);
     const QByteArray autorun = resource(u"autorun.sh"_s);
-    const QByteArray floor = QByteArrayLiteral(MENU_GLIBC_FLOOR);
+    const auto readMe = [&](const QString& name) {
+        return readMeFor(resource(name), systems)
+            .replace("@GLIBC_FLOOR@", QByteArrayLiteral(MENU_GLIBC_FLOOR));
+    };
     const struct {
         QString name;
         QByteArray bytes;
+        bool wanted;
     } files[] = {
-        {u"menu.sh"_s, resource(u"menu.sh"_s)},
-        {u"autorun.sh"_s, autorun},
-        {u".autorun"_s, autorun},
-        {u"autorun.inf"_s, autorunInf(discLabel(config, projectFolder), icon)},
-        {u"LEGGIMI.txt"_s, resource(u"LEGGIMI.txt"_s).replace("@GLIBC_FLOOR@", floor)},
-        {u"README.txt"_s, resource(u"README.txt"_s).replace("@GLIBC_FLOOR@", floor)},
+        {u"menu.sh"_s, resource(u"menu.sh"_s), forLinux},
+        {u"autorun.sh"_s, autorun, forLinux},
+        {u".autorun"_s, autorun, forLinux},
+        {u"autorun.inf"_s,
+         autorunInf(discLabel(config, projectFolder), icon, systems.serves(TargetSystem::Windows)),
+         true},
+        {u"LEGGIMI.txt"_s, readMe(u"LEGGIMI.txt"_s), true},
+        {u"README.txt"_s, readMe(u"README.txt"_s), true},
     };
     const auto authorHas = [&](const QString& name) {
         if (!paths::findInFolder(projectFolder, name))
@@ -101,7 +129,7 @@ std::optional<QString> writeDiscFiles(const QString& target, const ConfigFile& c
         return true;
     };
     for (const auto& file : files) {
-        if (authorHas(file.name))
+        if (!file.wanted || authorHas(file.name))
             continue;
         if (const auto error = writeFile(root.filePath(file.name), file.bytes))
             return error;

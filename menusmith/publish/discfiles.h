@@ -1,6 +1,7 @@
 #pragma once
 
 #include <configfile.h>
+#include <discsystems.h>
 
 #include <QByteArray>
 #include <QString>
@@ -12,8 +13,10 @@
 // desktops offer to start the menu and people know how to start it by hand.
 namespace discfiles {
 
-// The folder below the disc's root that holds the menu runtime.
+// The folder below the disc's root that holds the menu runtime, and below
+// it, what goes with the menu for Windows (menu.exe, at the root).
 inline const QString runtimeFolderName = QStringLiteral("discmenu-runtime");
+inline const QString windowsFolderName = QStringLiteral("discmenu-runtime/windows");
 
 // Writes bytes as the whole file at path, or leaves the old file whole:
 // nothing, or the file and why it could not be written.
@@ -27,20 +30,27 @@ QString iconOnDisc(const ConfigFile& config, const QString& projectFolder);
 QString discLabel(const ConfigFile& config, const QString& projectFolder);
 
 // autorun.inf for Windows Explorer: the label and, when icon is set, the
-// icon; in the Windows code page, with CR LF line ends.
-QByteArray autorunInf(const QString& label, const QString& icon);
+// icon; on a disc that serves Windows also the menu to start, whose own icon
+// stands in for a missing one. In the Windows code page, with CR LF line ends.
+QByteArray autorunInf(const QString& label, const QString& icon, bool servesWindows);
+
+// A read-me as dist/disc/ holds it, for a disc that serves systems: the
+// part between a line "@linux" (or "@windows") and a line "@end" is kept only
+// when the disc serves that system; the marker lines go.
+QByteArray readMeFor(const QByteArray& text, DiscSystems systems);
 
 // An ISO 9660 volume name: at most 32 upper-case letters, digits and "_".
 QString volumeName(const QString& label);
 
-// Writes menu.sh, autorun.sh, .autorun, autorun.inf, LEGGIMI.txt, README.txt
-// and, when [ICON] names a picture of the project that loads, .VolumeIcon.png
-// into target; the names written go into written. A file the project has
+// Writes autorun.inf, LEGGIMI.txt, README.txt, for a disc that serves Linux
+// menu.sh, autorun.sh and .autorun, and, when [ICON] names a picture of the
+// project that loads, .VolumeIcon.png into target; the names written go into
+// written. A file the project has
 // itself, in any letter case, is the author's and stays (FAT and Joliet do not
 // tell "readme.txt" from "README.txt"): its name goes into kept. Returns the
 // file that could not be written, and why, or nothing.
 std::optional<QString> writeDiscFiles(const QString& target, const ConfigFile& config,
-                                      const QString& projectFolder, QStringList* written,
-                                      QStringList* kept);
+                                      const QString& projectFolder, DiscSystems systems,
+                                      QStringList* written, QStringList* kept);
 
 } // namespace discfiles

@@ -2,6 +2,7 @@
 
 #include "runtimelocation.h"
 #include "uitexts.h"
+#include "windowsruntime.h"
 
 #include <QDir>
 #include <QProcess>
@@ -14,6 +15,12 @@ namespace {
 void print(FILE* stream, const QString& line) {
     std::fputs((line + u'\n').toLocal8Bit().constData(), stream);
     std::fflush(stream);
+}
+
+QString placesLookedIn(QStringList places) {
+    for (QString& place : places)
+        place = QDir::toNativeSeparators(place);
+    return places.join(u", "_s);
 }
 
 } // namespace
@@ -34,16 +41,35 @@ IsoWriter xorrisoWriter() {
     };
 }
 
+std::optional<QString> findRuntimes(PublishRequest& request, const QString& editorFolder,
+                                    const UiTexts& texts) {
+    const std::optional<QString> windows = windowsruntime::find(editorFolder);
+    const DiscSystems systems =
+        request.systems.value_or(windows ? DiscSystems::both() : DiscSystems(TargetSystem::Linux));
+    request.systems = systems;
+    if (systems.serves(TargetSystem::Linux)) {
+        const std::optional<QString> runtime = findRuntime(editorFolder);
+        if (!runtime)
+            return texts.text(u"pubNoRuntime"_s)
+                .arg(placesLookedIn(runtimeCandidates(editorFolder)));
+        request.runtimeFolder = *runtime;
+    }
+    if (systems.serves(TargetSystem::Windows)) {
+        if (!windows) {
+            const QStringList places = windowsruntime::candidates(
+                editorFolder, qEnvironmentVariable(windowsruntime::variable));
+            return texts.text(u"pubNoWindowsRuntime"_s).arg(placesLookedIn(places));
+        }
+        request.windowsRuntime = *windows;
+    }
+    return std::nullopt;
+}
+
 int runPublishCommand(PublishRequest request, const QString& language, const QString& editorFolder,
                       FILE* out, FILE* err) {
     const UiTexts texts(language);
-    if (const auto runtime = findRuntime(editorFolder)) {
-        request.runtimeFolder = *runtime;
-    } else {
-        QStringList looked = runtimeCandidates(editorFolder);
-        for (QString& folder : looked)
-            folder = QDir::toNativeSeparators(folder);
-        print(err, texts.text(u"pubNoRuntime"_s).arg(looked.join(u", "_s)));
+    if (const auto missing = findRuntimes(request, editorFolder, texts)) {
+        print(err, *missing);
         return 1;
     }
     const PublishResult result = publishDisc(

@@ -5,6 +5,7 @@
 #include "runtimelocation.h"
 #include "stalefiles.h"
 #include "uitexts.h"
+#include "windowsruntime.h"
 
 #include <checkreport.h>
 #include <checktexts.h>
@@ -12,6 +13,7 @@
 #include <configreader.h>
 #include <disccheck.h>
 #include <publishmanifest.h>
+#include <servedsystems.h>
 
 #include <QDir>
 #include <QFileInfo>
@@ -28,6 +30,46 @@ bool hasErrors(const QList<Finding>& findings) {
     return std::any_of(findings.cbegin(), findings.cend(), [](const Finding& finding) {
         return finding.severity == Finding::Severity::Error;
     });
+}
+
+// The runtimes of the systems the disc serves, copied into target: the Linux
+// runtime into its folder; menu.exe to the root, and the folder that goes
+// with it into the runtime's windows/. The paths written, relative to target,
+// go into written.
+CopyOutcome copyRuntimes(const PublishRequest& request, DiscSystems systems, const QString& target,
+                         const std::function<void(int)>& linuxProgress,
+                         const std::function<void(int)>& windowsProgress, QStringList* written,
+                         const StopAsked& stopAsked) {
+    const QDir disc(target);
+    // A runtime of an earlier Publish goes whole: no stale library may stay.
+    QDir(disc.filePath(discfiles::runtimeFolderName)).removeRecursively();
+    if (systems.serves(TargetSystem::Linux)) {
+        QStringList files;
+        const CopyOutcome copied =
+            copyFolder(request.runtimeFolder, disc.filePath(discfiles::runtimeFolderName),
+                       linuxProgress, &files, stopAsked);
+        for (const QString& file : files)
+            written->append(discfiles::runtimeFolderName + u'/' + file);
+        if (copied.error || copied.stopped)
+            return copied;
+    }
+    if (!systems.serves(TargetSystem::Windows))
+        return {};
+    const CopyOutcome menu = copyFile(request.windowsRuntime, disc.filePath(windowsMenuFileName),
+                                      windowsProgress, stopAsked);
+    if (menu.error || menu.stopped)
+        return menu;
+    written->append(windowsMenuFileName);
+    const QString licences =
+        QFileInfo(request.windowsRuntime).dir().filePath(windowsruntime::licencesFolderName);
+    if (!QFileInfo(licences).isDir())
+        return {};
+    QStringList files;
+    const CopyOutcome copied = copyFolder(
+        licences, disc.filePath(discfiles::windowsFolderName), [](int) {}, &files, stopAsked);
+    for (const QString& file : files)
+        written->append(discfiles::windowsFolderName + u'/' + file);
+    return copied;
 }
 
 } // namespace
@@ -61,15 +103,21 @@ PublishResult publishDisc(const PublishRequest& request, const UiTexts& texts,
         return refuse(u"pubNoConfig"_s, native(project));
     if (paths::isWithin(target, project) || paths::isWithin(project, target))
         return refuse(u"pubTargetOverlaps"_s, native(target));
-    if (!isRuntime(request.runtimeFolder))
+    const DiscSystems systems = request.systems.value_or(
+        request.windowsRuntime.isEmpty() ? DiscSystems(TargetSystem::Linux) : DiscSystems::both());
+    if (systems.serves(TargetSystem::Linux) && !isRuntime(request.runtimeFolder))
         return refuse(u"pubNoRuntime"_s, native(request.runtimeFolder));
+    if (systems.serves(TargetSystem::Windows) && !QFileInfo(request.windowsRuntime).isFile())
+        return refuse(u"pubNoWindowsRuntime"_s, native(request.windowsRuntime));
     if (!request.isoFile.isEmpty() && !isoWriter)
         return refuse(u"pubNoXorriso"_s);
     if (!request.isoFile.isEmpty() && paths::isWithin(request.isoFile, target))
         return refuse(u"pubIsoInside"_s, native(request.isoFile));
 
+    progress(texts.text(u"pubSystems"_s).arg(systems.names()));
     DiscCheckOptions options;
     options.language = texts.language();
+    options.systems = systems;
     result.findings = checkDisc(project, options);
     if (!result.findings.isEmpty()) {
         const QString report = formatTextReport(result.findings, CheckTexts(options.language));
@@ -107,27 +155,25 @@ PublishResult publishDisc(const PublishRequest& request, const UiTexts& texts,
         return refuse(u"pubCopyFailed"_s, *projectCopy.error);
     if (projectCopy.stopped)
         return stop();
-    // A runtime of an earlier Publish goes whole: no stale library may stay.
-    const QString runtimeCopy = QDir(target).filePath(discfiles::runtimeFolderName);
-    QDir(runtimeCopy).removeRecursively();
     QStringList runtimeFiles;
-    const CopyOutcome runtime = copyFolder(request.runtimeFolder, runtimeCopy,
-                                           say(u"pubCopyingRuntime"_s), &runtimeFiles, stopAsked);
+    const CopyOutcome runtime =
+        copyRuntimes(request, systems, target, say(u"pubCopyingRuntime"_s),
+                     say(u"pubCopyingWindowsMenu"_s), &runtimeFiles, stopAsked);
     if (runtime.error)
         return refuse(u"pubCopyFailed"_s, *runtime.error);
     if (runtime.stopped)
         return stop();
     QStringList kept;
-    if (const auto error =
-            discfiles::writeDiscFiles(target, *config.config, project, &manifest.own, &kept))
+    if (const auto error = discfiles::writeDiscFiles(target, *config.config, project, systems,
+                                                     &manifest.own, &kept))
         return refuse(u"pubCopyFailed"_s, *error);
     for (const QString& name : kept)
         progress(texts.text(u"pubKept"_s).arg(name));
 
-    for (const QString& file : runtimeFiles)
-        manifest.own.append(discfiles::runtimeFolderName + u'/' + file);
+    manifest.own.append(runtimeFiles);
     manifest.own.append(PublishManifest::fileName);
-    // A project file that Publish's own replaced is Publish's now.
+    // A project file that Publish's own replaced is Publish's now, and so is
+    // the runtime's folder.
     const QString runtimePrefix = discfiles::runtimeFolderName + u'/';
     manifest.project.removeIf([&](const QString& file) {
         return file.startsWith(runtimePrefix) || manifest.own.contains(file);

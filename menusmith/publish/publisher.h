@@ -2,6 +2,7 @@
 
 #include "disccopy.h"
 
+#include <discsystems.h>
 #include <finding.h>
 
 #include <QList>
@@ -18,7 +19,10 @@ class UiTexts;
 struct PublishRequest {
     QString projectFolder;
     QString targetFolder;
-    QString runtimeFolder;          // a gathered menu runtime
+    QString runtimeFolder;  // a gathered menu runtime, for Linux
+    QString windowsRuntime; // menu.exe for Windows; empty when there is none
+    // The systems the disc serves; nothing: both with windowsRuntime, else Linux.
+    std::optional<DiscSystems> systems;
     bool ignoreCheckErrors = false; // publish although the disc check finds errors
     bool replaceConfig = false;     // over another config.ini in the target
     QString isoFile;                // empty: no image
@@ -41,8 +45,10 @@ using ProgressLine = std::function<void(const QString& line)>;
 // publishing would replace.
 bool targetHasOtherConfig(const QString& target, const QString& projectConfig);
 
-// Checks the project, copies it and the runtime into the target, writes the
-// disc's start-up files, removes what an earlier Publish wrote there and the
+// Checks the project for the systems the disc serves, copies it and their
+// runtimes into the target (the Linux runtime into discmenu-runtime/, menu.exe
+// to the root and what goes with it into discmenu-runtime/windows/), writes
+// the disc's start-up files, removes what an earlier Publish wrote there and the
 // project no longer has, writes the list of what it wrote (PublishManifest)
 // and, when asked, the image (through isoWriter; empty when xorriso is not
 // installed). Nothing is copied when a step before the copy refuses.

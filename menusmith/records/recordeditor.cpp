@@ -42,6 +42,17 @@ QLabel* makeLabel(const QString& name, const UiTexts& texts, QWidget* parent) {
     return label;
 }
 
+// A command for one system ("InstallWindows" ...), under the button's own:
+// "Text" + name with its label "Label" + name. Plain text: the pickers fill
+// the command and the folder that both systems share.
+QLineEdit* addSystemCommand(QFormLayout* layout, const QString& name, const UiTexts& texts,
+                            QWidget* parent) {
+    QLineEdit* field = makeField(u"Text"_s + name, parent);
+    field->setToolTip(texts.text(u"tipSystemCommand"));
+    layout->addRow(makeLabel(u"Label"_s + name, texts, parent), field);
+    return field;
+}
+
 QGroupBox* makeGroup(const QString& name, const UiTexts& texts, QWidget* parent) {
     auto* group = new QGroupBox(texts.text(name), parent);
     group->setObjectName(name);
@@ -131,6 +142,8 @@ void RecordEditor::buildFields() {
     installLayout->addRow(makeLabel(u"Label21"_s, m_texts, install), m_installCommand);
     installLayout->addRow(makeLabel(u"Label22"_s, m_texts, install), m_folder);
     installLayout->addRow(installPickers);
+    m_installWindows = addSystemCommand(installLayout, u"InstallWindows"_s, m_texts, install);
+    m_installLinux = addSystemCommand(installLayout, u"InstallLinux"_s, m_texts, install);
 
     QGroupBox* extra = makeGroup(u"Frame15"_s, m_texts, this);
     m_extraCaption = makeField(u"Text15"_s, extra);
@@ -152,6 +165,8 @@ void RecordEditor::buildFields() {
     extraLayout->addRow(makeLabel(u"Label23"_s, m_texts, extra), m_extraCaption);
     extraLayout->addRow(makeLabel(u"Label24"_s, m_texts, extra), m_extraCommand);
     extraLayout->addRow(extraPickers);
+    m_extraWindows = addSystemCommand(extraLayout, u"ExtraWindows"_s, m_texts, extra);
+    m_extraLinux = addSystemCommand(extraLayout, u"ExtraLinux"_s, m_texts, extra);
 
     m_categoryLabel = makeLabel(u"Label30"_s, m_texts, this);
     m_category = new QComboBox(this);
@@ -207,6 +222,10 @@ AppEntry RecordEditor::fields() const {
     record.folder = m_folder->text();
     record.extraCaption = m_extraCaption->text();
     record.extraCommand = m_extraCommand->text();
+    record.installCommandWindows = m_installWindows->text();
+    record.installCommandLinux = m_installLinux->text();
+    record.extraCommandWindows = m_extraWindows->text();
+    record.extraCommandLinux = m_extraLinux->text();
     return record;
 }
 
@@ -219,6 +238,10 @@ void RecordEditor::setFields(const AppEntry& record) {
     m_folder->setText(record.folder);
     m_extraCaption->setText(record.extraCaption);
     m_extraCommand->setText(record.extraCommand);
+    m_installWindows->setText(record.installCommandWindows);
+    m_installLinux->setText(record.installCommandLinux);
+    m_extraWindows->setText(record.extraCommandWindows);
+    m_extraLinux->setText(record.extraCommandLinux);
 }
 
 void RecordEditor::setNames(const QStringList& names, int selectedRow) {

@@ -31,7 +31,8 @@ public:
     RecordEditor(const Project& project, EditorState& state, const UiTexts& texts, Prompts& prompts,
                  QWidget* parent = nullptr);
 
-    // Text9 .. Text16; the category is left to the drop-down.
+    // Text9 .. Text16 and the commands for one system; the category is left
+    // to the drop-down.
     AppEntry fields() const;
     void setFields(const AppEntry& record);
 
@@ -52,7 +53,8 @@ public:
     // The internet shortcut dialog while it is open, else null.
     AddressDialog* internetDialog() const;
 
-    // An edit field by its control name ("Text9" .. "Text16").
+    // An edit field by its control name ("Text9" .. "Text16",
+    // "TextInstallWindows" ...).
     QLineEdit* field(const QString& name) const;
 
 private:
@@ -75,6 +77,11 @@ private:
     QLineEdit* m_folder = nullptr;         // Text14
     QLineEdit* m_extraCaption = nullptr;   // Text15
     QLineEdit* m_extraCommand = nullptr;   // Text16
+    // The commands for one system, used there instead of Text13 and Text16.
+    QLineEdit* m_installWindows = nullptr; // TextInstallWindows, [COMW]
+    QLineEdit* m_installLinux = nullptr;   // TextInstallLinux, [COML]
+    QLineEdit* m_extraWindows = nullptr;   // TextExtraWindows, [EXTW]
+    QLineEdit* m_extraLinux = nullptr;     // TextExtraLinux, [EXTL]
     QLabel* m_categoryLabel = nullptr;     // Label30
     QComboBox* m_category = nullptr;       // Combo1
     int m_choiceCount = 0;                 // the categories

@@ -9,16 +9,20 @@
 #include "editorfixture.h"
 #include "formfixture.h"
 #include "layoutdesigner.h"
+#include "listsearch.h"
 #include "menuface.h"
 #include "modificatorwindow.h"
 #include "recordeditor.h"
 #include "scriptedprompts.h"
+#include "textcatalog.h"
 #include "unzipwindow.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -39,6 +43,8 @@ private slots:
     void cleanup() { QDir::setCurrent(QDir::tempPath()); }
     void everyControlHasAName();
     void menuTabOrder();
+    void menuSearchBoxNamedAndReached_data();
+    void menuSearchBoxNamedAndReached();
     void editorTabOrderFollowsTheEye();
     void enterOrDoubleClickInstalls();
     void escapeCancelsTheModificator();
@@ -162,6 +168,37 @@ void TestAccessibility::menuTabOrder() {
     // The text panel is read, not written, and Tab leaves it.
     QVERIFY(f.form->face()->textPanel()->isReadOnly());
     QVERIFY(f.form->face()->textPanel()->tabChangesFocus());
+}
+
+void TestAccessibility::menuSearchBoxNamedAndReached_data() {
+    QTest::addColumn<QString>("language");
+    QTest::newRow("Italian") << u"IT"_s;
+    QTest::newRow("English") << u"EN"_s;
+}
+
+void TestAccessibility::menuSearchBoxNamedAndReached() {
+    QFETCH(QString, language);
+    FormFixture f;
+    QStringList lines = kDiscWithCategories;
+    for (int i = 0; i < 30; ++i)
+        lines += DiscKit::appLines({.name = u"App %1"_s.arg(i), .category = u"Games"_s});
+    f.disc.writeConfig(lines);
+    QCOMPARE(f.load(language), std::nullopt);
+    f.form->show();
+    QApplication::setActiveWindow(f.form.get());
+    QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
+    QTest::keyClick(f.form->face()->appList(), Qt::Key_F, Qt::ControlModifier);
+    QLineEdit* box = f.form->search()->box();
+    QVERIFY(f.form->search()->isOpen());
+    QCOMPARE(unnamed(f.form.get()).join(u", "), QString());
+    const TextCatalog& texts = TextCatalog::forLanguage(language);
+    QCOMPARE(accessibility::nameOf(box), texts.text("search.name"));
+    QCOMPARE(box->accessibleDescription(), texts.text("search.description"));
+    QCOMPARE(box->placeholderText(), texts.text("search.placeholder"));
+    // Over the list, the box comes before it.
+    QCOMPARE(names(tabChain(f.form.get())),
+             (QStringList{u"Combo1"_s, u"SearchBox"_s, u"List2"_s, u"Command1"_s, u"Command2"_s,
+                          u"Command4"_s, u"Text1"_s}));
 }
 
 void TestAccessibility::editorTabOrderFollowsTheEye() {

@@ -82,19 +82,24 @@ void TestCheckerCli::answersWithoutDisplay() {
 
 void TestCheckerCli::demoDiscHasOnlyItsWarnings_data() {
     QTest::addColumn<QString>("program");
-    QTest::newRow("menu") << u"" MENU_PROGRAM ""_s;
-    QTest::newRow("menusmith") << u"" MENUSMITH_PROGRAM ""_s;
+    QTest::addColumn<QString>("systems");
+    QTest::newRow("menu, Linux") << u"" MENU_PROGRAM ""_s << u"linux"_s;
+    QTest::newRow("menusmith, Linux") << u"" MENUSMITH_PROGRAM ""_s << u"LINUX"_s;
+    QTest::newRow("menusmith, both") << u"" MENUSMITH_PROGRAM ""_s << u"windows,linux"_s;
 }
 
 void TestCheckerCli::demoDiscHasOnlyItsWarnings() {
     QFETCH(QString, program);
-    const Run result =
-        run(program, {u"--check"_s, u"--format"_s, u"json"_s, u"" DEMO_DISC_DIR ""_s});
+    QFETCH(QString, systems);
+    const Run result = run(program, {u"--check"_s, u"--format"_s, u"json"_s, u"--systems"_s,
+                                     systems, u"" DEMO_DISC_DIR ""_s});
     QVERIFY2(result.status == 1, result.out.constData());
-    // The shell script runs on Linux only, "Disk usage" needs the system's sh,
-    // and "Not categorised" shows what n/a does.
-    QCOMPARE(codesOf(result.out),
-             (QSet<QString>{u"linux-only"_s, u"system-command"_s, u"uncategorised"_s}));
+    // "Disk usage" needs the system's sh, "Not categorised" shows what n/a
+    // does, and on Windows the shell script of "Hello program" cannot run.
+    QSet<QString> expected{u"system-command"_s, u"uncategorised"_s};
+    if (systems.contains(u"windows"))
+        expected.insert(u"linux-only"_s);
+    QCOMPARE(codesOf(result.out), expected);
 }
 
 void TestCheckerCli::errorsAndMistakes() {
@@ -108,6 +113,7 @@ void TestCheckerCli::errorsAndMistakes() {
     QCOMPARE(badFormat.status, 2);
     QVERIFY(!badFormat.err.isEmpty());
     QCOMPARE(run(u"" MENU_PROGRAM ""_s, {u"--check"_s, u"--target"_s, u"floppy"_s}).status, 2);
+    QCOMPARE(run(u"" MENU_PROGRAM ""_s, {u"--check"_s, u"--systems"_s, u"dos"_s}).status, 2);
 }
 
 // Qt's own options are taken out by QApplication: with them, the command line

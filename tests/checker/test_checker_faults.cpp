@@ -130,15 +130,17 @@ void TestCheckerFaults::oneFindingPerFault_data() {
         d.general << "[CODP]1252";
         d.setField("[DESC]", "Perch\xc3\xa9 no");
     }) << u"utf8-value"_s << S::Error;
-    // A program for one system is a note until a record holds one per system.
+    // A program for the other system wants the button's command for this one.
     QTest::newRow("Windows program") << Fault([](TestDisc& d) {
         d.write("setup.exe", "MZ");
         d.setField("[COMM]", "setup.exe /quiet");
-    }) << u"windows-only"_s << S::Info;
+        d.options.systems = DiscSystems(TargetSystem::Linux);
+    }) << u"windows-only"_s << S::Warning;
     QTest::newRow("Linux script") << Fault([](TestDisc& d) {
         d.write("run.sh", "#!/bin/sh\n", executable);
         d.setField("[COMM]", "run.sh");
-    }) << u"linux-only"_s << S::Info;
+        d.options.systems = DiscSystems(TargetSystem::Windows);
+    }) << u"linux-only"_s << S::Warning;
     // A program the disc lacks: the author's PATH says nothing of the end user's.
     QTest::newRow("picked program deleted") << Fault([](TestDisc& d) {
         d.setField("[COMM]", "setup");

@@ -40,6 +40,8 @@ void TestCheckerUnits::lookAlikeTags_data() {
     QTest::newRow("layout tag") << u"[co1t]12"_s << u"[co1t]"_s;
     QTest::newRow("second picture tag") << u"[IC1A]x.bmp"_s << u"[IC1A]"_s;
     QTest::newRow("a real tag") << u"[IC1a]x.bmp"_s << QString();
+    QTest::newRow("a command for one system") << u"[comw]setup.exe"_s << u"[comw]"_s;
+    QTest::newRow("a real one") << u"[EXTL]./more"_s << QString();
     QTest::newRow("header") << u"============= APPLICAZIONE 1 ============="_s << QString();
     QTest::newRow("other bracket") << u"[see below]"_s << QString();
     QTest::newRow("continued text") << u"and more text"_s << QString();

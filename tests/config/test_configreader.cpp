@@ -212,7 +212,7 @@ private slots:
             QVERIFY2(tag && tag->isLayout && tag->layout == key, text.constData());
             ++recognised;
         }
-        QCOMPARE(recognised, 21 + 43);
+        QCOMPARE(recognised, 25 + 43);
     }
 
     void valuesDecodeAsWindows1252() {

@@ -43,6 +43,12 @@ void DiscKit::makeFolder(const QString& relative) const {
 }
 
 QStringList DiscKit::appLines(const App& app) {
+    return entryLines(AppEntry{app.name, app.description, app.picture, app.installCaption,
+                               app.installCommand, app.folder, app.extraCaption, app.extraCommand,
+                               app.category});
+}
+
+QStringList DiscKit::entryLines(const AppEntry& app) {
     return {QStringLiteral("[NOME]") + app.name,
             QStringLiteral("[DESC]") + app.description,
             QStringLiteral("[IMGN]") + app.picture,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "configfile.h"
+
 #include <QImage>
 #include <QString>
 #include <QStringList>
@@ -35,6 +37,7 @@ public:
         QString category = QStringLiteral("n/a");
     };
     static QStringList appLines(const App& app);
+    static QStringList entryLines(const AppEntry& app);
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;

@@ -4,6 +4,7 @@
 #include "discfiles.h"
 #include "editorcommandline.h"
 #include "editorfixture.h"
+#include "publishbench.h"
 #include "publisher.h"
 #include "publishwindow.h"
 #include "runtimelocation.h"
@@ -22,56 +23,6 @@
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-const QByteArray kConfig = "[TITL]Disc \x96 one\r\n[ICON]Pictures\\Icon.bmp\r\n"
-                           "[NOME]Reader\r\n[DESC]\r\n[IMGN]NO\r\n[INSC]NO\r\n[COMM]NO\r\n"
-                           "[ESAM]NO\r\n[EXTN]NO\r\n[EXTR]NO\r\n";
-// A picture that is not on the disc: an error of the disc check.
-const QByteArray kBroken = "[TITL]Broken\r\n[NOME]Gone\r\n[DESC]\r\n[IMGN]gone.bmp\r\n"
-                           "[INSC]NO\r\n[COMM]NO\r\n[ESAM]NO\r\n[EXTN]NO\r\n[EXTR]NO\r\n";
-
-// A project folder, a stand-in runtime and a place for the disc.
-struct Workbench {
-    QTemporaryDir root;
-    QString project = root.filePath(u"project"_s);
-    QString runtime = root.filePath(u"runtime"_s);
-    QString target = root.filePath(u"disc"_s);
-    QStringList progress;
-
-    explicit Workbench(const QByteArray& config = kConfig) {
-        for (const QString& folder :
-             QStringList{project + u"/pictures"_s, project + u"/docs"_s, runtime + u"/lib"_s,
-                         runtime + u"/plugins/platforms"_s})
-            QDir().mkpath(folder);
-        EditorFixture::writeFile(project + u"/config.ini"_s, config);
-        EditorFixture::writeFile(project + u"/docs/guide.txt"_s, "read me");
-        QImage icon(16, 16, QImage::Format_RGB32);
-        icon.fill(Qt::red);
-        icon.save(project + u"/pictures/icon.bmp"_s);
-        EditorFixture::writeFile(runtime + u"/menu"_s, "ELF");
-        EditorFixture::writeFile(runtime + u"/qt.conf"_s, "[Paths]\n");
-        EditorFixture::writeFile(runtime + u"/lib/libQt6Core.so.6"_s, "ELF");
-    }
-    PublishRequest request() const {
-        PublishRequest request;
-        request.projectFolder = project;
-        request.targetFolder = target;
-        request.runtimeFolder = runtime;
-        return request;
-    }
-    PublishResult publish(const PublishRequest& request, const IsoWriter& writer = {}) {
-        return publishDisc(
-            request, UiTexts(u"EN"), [this](const QString& line) { progress.append(line); },
-            writer);
-    }
-    QByteArray disc(const QString& name) const {
-        return EditorFixture::readFile(target + u'/' + name);
-    }
-};
-
-} // namespace
 
 class TestPublish : public QObject {
     Q_OBJECT
