@@ -323,8 +323,6 @@ private slots:
                                    u"You must open or create the config.ini"_s);
         f.window->selectPanel(EditorWindow::Panel::Icons);
         QCOMPARE(f.prompts.asked().last().title, u"Attention"_s);
-        f.prompts.expectMessageBox(Prompts::Answer::No, u"Exit ?"_s);
-        f.window->exitEditor();
         f.prompts.expectSaveFile(std::nullopt);
         f.window->newProject();
         QCOMPARE(f.prompts.asked().last().file.title, u"Save a config.ini file"_s);

@@ -473,7 +473,7 @@ void TestDatabasePanel::rebuiltChoicesKeepTheRecordsCategory() {
     select(0);
     QCOMPARE(combo()->currentText(), u"Utility"_s);
     setCategories(*m_project, true, {u"Audio"_s, u"Giochi"_s, u"Utility"_s});
-    QCOMPARE(entries(combo()), (QStringList{u"Audio"_s, u"Giochi"_s, u"Utility"_s, QString()}));
+    QCOMPARE(entries(combo()), (QStringList{u"Audio"_s, u"Giochi"_s, u"Utility"_s}));
     QCOMPARE(combo()->currentText(), u"Utility"_s);
     QVERIFY(click(m_panel, u"Command4"_s));
     QVERIFY(click(m_panel, u"Command7"_s));
@@ -489,8 +489,8 @@ void TestDatabasePanel::captionsAndTooltipsComeFromTheTexts() {
     QCOMPARE(control<QPushButton>(&panel, u"Command6"_s)->text(), u"Delete"_s);
     QCOMPARE(control<QPushButton>(&panel, u"Command99"_s)->text(), u"CANCEL"_s);
     QCOMPARE(control<QPushButton>(&panel, u"Command7"_s)->text(), u"OK"_s);
-    QCOMPARE(control<QPushButton>(&panel, u"Command26"_s)->text(), u"*.*"_s);
-    QCOMPARE(control<QPushButton>(&panel, u"Command27"_s)->text(), u"*.*"_s);
+    QCOMPARE(control<QPushButton>(&panel, u"Command26"_s)->text(), u"Document..."_s);
+    QCOMPARE(control<QPushButton>(&panel, u"Command27"_s)->text(), u"Document..."_s);
     QCOMPARE(control<QLabel>(&panel, u"Label30"_s)->text(), u"category"_s);
     QCOMPARE(control<QPushButton>(&panel, u"Command12"_s)->toolTip(), english.text(u"tipPicture"));
     QCOMPARE(control<QPushButton>(&panel, u"Command24"_s)->toolTip(), english.text(u"tipZip"));

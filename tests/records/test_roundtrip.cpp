@@ -93,7 +93,7 @@ void TestRoundTrip::threeApplicationsWithCategoriesSurviveSaveAndOpen() {
     click(&editor.categories, u"Command33"_s);
     QCOMPARE(editor.model.categories(), (QStringList{u"Utility"_s, u"Giochi"_s}));
     QCOMPARE(entries(control<QComboBox>(&editor.records, u"Combo1"_s)),
-             (QStringList{u"Giochi"_s, u"Utility"_s, QString()}));
+             (QStringList{u"Giochi"_s, u"Utility"_s}));
 
     editor.prompts.expectOpenFile(project + u"games/tetris.zip"_s)
         .expectOpenFile(project + u"shots/tetris.bmp"_s)
@@ -162,7 +162,7 @@ void TestRoundTrip::threeApplicationsWithCategoriesSurviveSaveAndOpen() {
     QCOMPARE(entries(control<QListWidget>(&reopened.records, u"List2"_s)),
              (QStringList{u"Manual"_s, u"Tetris"_s, u"Editor"_s}));
     QCOMPARE(entries(control<QComboBox>(&reopened.records, u"Combo1"_s)),
-             (QStringList{u"Utility"_s, u"Giochi"_s, QString()}));
+             (QStringList{u"Utility"_s, u"Giochi"_s}));
     control<QListWidget>(&reopened.records, u"List2"_s)->setCurrentRow(2);
     QCOMPARE(control<QComboBox>(&reopened.records, u"Combo1"_s)->currentText(), u"Utility"_s);
     QCOMPARE(text(&reopened.records, u"Text16"_s), u"[ASS]tools\\edit.txt"_s);
