@@ -1,6 +1,6 @@
 #include "recordpickers.h"
 
-#include <algorithm>
+#include <programcommand.h>
 
 using namespace Qt::StringLiterals;
 
@@ -11,14 +11,6 @@ QString folderOf(const QString& storedPath, const QString& fileName) {
     if (!storedPath.endsWith(fileName))
         return {};
     return storedPath.left(storedPath.size() - fileName.size());
-}
-
-// A program as the first word of a command line: the menu splits the line
-// the way a shell does, so a name with blanks goes in double quotes.
-QString asCommandWord(const QString& program) {
-    const bool hasBlank =
-        std::any_of(program.cbegin(), program.cend(), [](QChar c) { return c.isSpace(); });
-    return hasBlank ? u'"' + program + u'"' : program;
 }
 
 } // namespace
@@ -56,14 +48,14 @@ QList<PickedField> pickedFields(RecordPicker picker, const QString& storedPath,
     case RecordPicker::Picture:
         return {{u"Text11"_s, storedPath}};
     case RecordPicker::InstallProgram:
-        return {{u"Text13"_s, asCommandWord(fileName)}, {u"Text14"_s, folder}};
+        return {{u"Text13"_s, ProgramCommand::commandWord(fileName)}, {u"Text14"_s, folder}};
     case RecordPicker::InstallZip:
         // The menu's install button expects one blank after this prefix.
         return {{u"Text13"_s, u"[UNZIP] "_s + fileName}, {u"Text14"_s, folder}};
     case RecordPicker::InstallDocument:
         return {{u"Text13"_s, u"[ASS]"_s + fileName}, {u"Text14"_s, folder}};
     case RecordPicker::ExtraProgram:
-        return {{u"Text16"_s, asCommandWord(storedPath)}};
+        return {{u"Text16"_s, ProgramCommand::commandWord(storedPath)}};
     case RecordPicker::ExtraZip:
         return {{u"Text16"_s, u"[UNZIP]"_s + storedPath}};
     case RecordPicker::ExtraDocument:

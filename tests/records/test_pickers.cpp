@@ -6,6 +6,7 @@
 #include "scriptedprompts.h"
 
 #include <editorstate.h>
+#include <programcommand.h>
 #include <project.h>
 #include <projecthistory.h>
 #include <uitexts.h>
@@ -39,6 +40,8 @@ private slots:
     void outsideFileIsCopiedIntoItsKindsFolder();
     void fileOutsideTheProjectKeepsItsAbsolutePath();
     void cancelledPickerChangesNothing();
+    void programNamesReachTheMenuWhole_data();
+    void programNamesReachTheMenuWhole();
     void internetFromInstallThenExtraFillsTheExtraCommand();
     void internetFromInstallFillsTheInstallCommand();
     void internetCancelWritesNothing();
@@ -221,6 +224,33 @@ void TestPickers::fileOutsideTheProjectKeepsItsAbsolutePath() {
     // gives no folder rather than a cut-off one.
     QCOMPARE(pickedFields(RecordPicker::InstallProgram, u"a\\b.exe"_s, u"c.exe"_s).at(1).second,
              QString());
+}
+
+void TestPickers::programNamesReachTheMenuWhole_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("program"); // as the menu's command-line split gives it back
+    QTest::newRow("install, blanks")
+        << u"Command11"_s << u"Text13"_s << u"setup/my setup.exe"_s << u"my setup.exe"_s;
+    QTest::newRow("extra, blanks")
+        << u"Command14"_s << u"Text16"_s << u"setup/read me.sh"_s << u"setup\\read me.sh"_s;
+    QTest::newRow("install, quote")
+        << u"Command11"_s << u"Text13"_s << u"setup/a\"b.sh"_s << u"a\"b.sh"_s;
+    QTest::newRow("install, plain")
+        << u"Command11"_s << u"Text13"_s << u"setup/plain.exe"_s << u"plain.exe"_s;
+}
+
+void TestPickers::programNamesReachTheMenuWhole() {
+    QFETCH(QString, button);
+    QFETCH(QString, field);
+    QFETCH(QString, file);
+    QFETCH(QString, program);
+    m_prompts->expectOpenFile(inProject(file));
+    QVERIFY(click(m_panel, button));
+    const QString commandLine = text(m_panel, field);
+    QCOMPARE(ProgramCommand::fromCommandLine(commandLine, m_folder).written, program);
+    QCOMPARE(commandLine == program, !program.contains(u' ') && !program.contains(u'"'));
 }
 
 void TestPickers::cancelledPickerChangesNothing() {
