@@ -1,12 +1,14 @@
 #include "iconspanel.h"
 
 #include "filedialogs.h"
+#include "logofile.h"
 #include "project.h"
 #include "projecthistory.h"
 #include "projectimport.h"
 #include "settingbox.h"
 #include "uitexts.h"
 
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -60,11 +62,43 @@ IconsPanel::IconsPanel(ProjectHistory& history, const UiTexts& texts, Prompts& p
         m_pickers.append(picker);
         connect(picker, &QPushButton::clicked, this, [this, i] { pick(Field(i)); });
     }
+    const int logoRow = fieldCount * 2;
+    auto* logoLabel = new QLabel(texts.text(u"Label31"), this);
+    logoLabel->setObjectName(u"Label31"_s);
+    m_logo = new QLineEdit(this);
+    m_logo->setObjectName(u"LogoFile"_s);
+    m_logo->setReadOnly(true);
+    auto* logoPicker = new QPushButton(pickerIcon, texts.text(u"LogoPicker"), this);
+    logoPicker->setObjectName(u"LogoPicker"_s);
+    logoPicker->setToolTip(texts.text(u"txtSelectLogo"));
+    logoLabel->setBuddy(logoPicker);
+    layout->addWidget(logoLabel, logoRow, 0, 1, 2);
+    layout->addWidget(m_logo, logoRow + 1, 0);
+    layout->addWidget(logoPicker, logoRow + 1, 1);
+    connect(logoPicker, &QPushButton::clicked, this, &IconsPanel::pickLogo);
+    connect(&history.project(), &Project::fileChanged, this, &IconsPanel::showLogo);
+
     auto* hint = new QLabel(texts.text(u"Label25"), this);
     hint->setObjectName(u"Label25"_s);
     hint->setWordWrap(true);
-    layout->addWidget(hint, fieldCount * 2, 0, 1, 2);
-    layout->setRowStretch(fieldCount * 2 + 1, 1);
+    layout->addWidget(hint, logoRow + 2, 0, 1, 2);
+    layout->setRowStretch(logoRow + 3, 1);
+    showLogo();
+}
+
+void IconsPanel::showLogo() {
+    const QString logo = LogoFile::existing(m_history.project().folder());
+    m_logo->setText(logo.isEmpty() ? QString() : QFileInfo(logo).fileName());
+}
+
+void IconsPanel::pickLogo() {
+    const QString folder = m_history.project().folder();
+    DialogResults results;
+    if (!showOpenDialog(m_prompts, results, m_texts.text(u"txtSelectLogo"),
+                        m_texts.filter(u"filterImage"), folder))
+        return;
+    LogoFile(m_texts, m_prompts).replaceWith(folder, results.dialogPath);
+    showLogo();
 }
 
 void IconsPanel::pick(Field field) {

@@ -12,7 +12,8 @@ class UiTexts;
 // The Icons panel (Frame1): the window icon and the four pictures of the
 // install and extra buttons, typed or chosen with a picker that stores the
 // path relative to the project folder, shown from the project; each change is
-// a step of the project's history.
+// a step of the project's history. Below them the menu's logo, a file of the
+// project folder that its picker writes at once.
 class IconsPanel : public QGroupBox {
     Q_OBJECT
 
@@ -28,10 +29,13 @@ public:
 
 private:
     void pick(Field field);
+    void pickLogo();
+    void showLogo();
 
     ProjectHistory& m_history;
     const UiTexts& m_texts;
     Prompts& m_prompts;
     QList<QLineEdit*> m_boxes;
     QList<QPushButton*> m_pickers;
+    QLineEdit* m_logo = nullptr; // LogoFile: the logo as it lies in the project folder
 };
