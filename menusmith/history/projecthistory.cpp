@@ -195,6 +195,22 @@ void ProjectHistory::setLayoutText(const QString& text) {
         [&project, before] { project.setLayoutText(before); }));
 }
 
+void ProjectHistory::beginGroup(const QString& text) {
+    if (m_groupOpen)
+        return;
+    m_stack.beginMacro(text);
+    m_groupOpen = true;
+}
+
+void ProjectHistory::endGroup() {
+    if (!m_groupOpen)
+        return;
+    m_stack.endMacro();
+    m_groupOpen = false;
+}
+
 void ProjectHistory::clear() {
+    // An open group goes with the rest.
     m_stack.clear();
+    m_groupOpen = false;
 }

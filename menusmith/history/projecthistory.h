@@ -45,6 +45,11 @@ public:
 
     void setLayoutText(const QString& text);
 
+    // The changes until endGroup() make one step named text: a record added
+    // and then filled in, say. A group already open goes on.
+    void beginGroup(const QString& text);
+    void endGroup();
+
     // Forgets every step: a project opened or made new.
     void clear();
 
@@ -56,4 +61,5 @@ private:
     const UiTexts& m_texts;
     QUndoStack m_stack;
     int m_typingSession = 0;
+    bool m_groupOpen = false;
 };

@@ -294,6 +294,8 @@ void DatabasePanel::addRecord() {
     const int position = std::clamp(m_state.currentRecord + 1, 0, int(m_project.records().size()));
     AppEntry added;
     added.category = configvalue::noCategory;
+    // Added and filled in: one step, closed with the editor.
+    m_history.beginGroup(m_texts.text(u"hisAddRecord"));
     m_history.insertRecord(position, added);
     selectRow(position);
     selectRecord(position);
@@ -335,17 +337,19 @@ void DatabasePanel::moveDown() {
 
 void DatabasePanel::confirmRecord() {
     closeEditor();
-    if (!hasCurrentRecord())
-        return;
-    AppEntry stored = storedRecord(m_editor->fields());
-    stored.category =
-        m_project.categoriesEnabled() ? m_editor->category() : configvalue::noCategory;
-    m_history.setRecord(m_state.currentRecord, stored);
-    // As stored: a field typed as "NO" shows empty, as it reads back.
-    showCurrentRecord();
+    if (hasCurrentRecord()) {
+        AppEntry stored = storedRecord(m_editor->fields());
+        stored.category =
+            m_project.categoriesEnabled() ? m_editor->category() : configvalue::noCategory;
+        m_history.setRecord(m_state.currentRecord, stored);
+        // As stored: a field typed as "NO" shows empty, as it reads back.
+        showCurrentRecord();
+    }
+    m_history.endGroup();
 }
 
 void DatabasePanel::cancelRecord() {
     closeEditor();
     showCurrentRecord();
+    m_history.endGroup();
 }
