@@ -30,6 +30,7 @@ private slots:
     void switchingOffAndOnKeepsTheList();
     void cancelHidesTheInputBoxAndKeepsItsText();
     void confirmAppendsTrimmedAndRebuilds();
+    void enterConfirmsTheNewName();
     void firstCategoryIsTheOnlyChoice();
     void removeTakesTheSelectedOneAndRebuilds();
     void removeWithoutSelectionDoesNothing();
@@ -164,6 +165,15 @@ void TestCategories::confirmAppendsTrimmedAndRebuilds() {
     QVERIFY(!widget(u"Frame18"_s)->isVisible());
     QCOMPARE(text(m_panel, u"Text20"_s), QString());
     QCOMPARE(m_choices->count(), 3);
+}
+
+void TestCategories::enterConfirmsTheNewName() {
+    setCategories(*m_project, true, {});
+    QVERIFY(click(m_panel, u"Command28"_s));
+    setText(m_panel, u"Text20"_s, u"Giochi"_s);
+    QTest::keyClick(control<QLineEdit>(m_panel, u"Text20"_s), Qt::Key_Return);
+    QCOMPARE(m_project->categories(), QStringList{u"Giochi"_s});
+    QVERIFY(!widget(u"Frame18"_s)->isVisible());
 }
 
 void TestCategories::firstCategoryIsTheOnlyChoice() {
