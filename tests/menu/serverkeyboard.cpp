@@ -27,6 +27,18 @@ void ServerKeyboard::pressReturn() {
     tap(XK_Return);
 }
 
+void ServerKeyboard::pressWithControl(QChar letter, bool shift) {
+    const KeyCode control = XKeysymToKeycode(m_display, XK_Control_L);
+    const KeyCode shiftKey = XKeysymToKeycode(m_display, XK_Shift_L);
+    XTestFakeKeyEvent(m_display, control, True, CurrentTime);
+    if (shift)
+        XTestFakeKeyEvent(m_display, shiftKey, True, CurrentTime);
+    tap(letter.unicode());
+    if (shift)
+        XTestFakeKeyEvent(m_display, shiftKey, False, CurrentTime);
+    XTestFakeKeyEvent(m_display, control, False, CurrentTime);
+}
+
 void ServerKeyboard::tap(unsigned long keysym) {
     const KeyCode code = XKeysymToKeycode(m_display, keysym);
     XTestFakeKeyEvent(m_display, code, True, CurrentTime);

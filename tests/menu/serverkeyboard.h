@@ -17,6 +17,8 @@ public:
     // Presses and releases the key of each small letter or digit of text.
     void type(const QString& text);
     void pressReturn();
+    // Presses the small letter while Control is held, and Shift too when asked.
+    void pressWithControl(QChar letter, bool shift = false);
     // Returns once the server has taken every request so far.
     void sync();
 
