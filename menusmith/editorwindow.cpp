@@ -77,6 +77,9 @@ EditorWindow::EditorWindow(const QString& language, Prompts& prompts, Desktop& d
     // An applied visit is one step of the history; a cancelled one is none.
     connect(m_designer.get(), &LayoutDesigner::applied, &m_history, &ProjectHistory::setLayoutText);
     statusBar()->setObjectName(u"Form2StatusBar"_s);
+    // The designed size, or what the record form needs when that is more:
+    // measured with every caption in place and every panel still shown.
+    resize(boundedToScreen(this, QSize(760, 560).expandedTo(sizeHint())));
     selectPanel(Panel::File);
 }
 
@@ -153,7 +156,6 @@ void EditorWindow::buildWindow() {
     for (QWidget* panel : m_panels)
         layout->addWidget(panel, 0, 1);
     layout->setColumnStretch(1, 1);
-    resize(boundedToScreen(this, QSize(760, 560)));
 }
 
 QWidget* EditorWindow::buildFilePanel() {

@@ -71,7 +71,7 @@ IconsPanel::IconsPanel(ProjectHistory& history, const UiTexts& texts, Prompts& p
     auto* logoPicker = new QPushButton(pickerIcon, texts.text(u"LogoPicker"), this);
     logoPicker->setObjectName(u"LogoPicker"_s);
     logoPicker->setToolTip(texts.text(u"txtSelectLogo"));
-    logoLabel->setBuddy(logoPicker);
+    logoLabel->setBuddy(m_logo);
     layout->addWidget(logoLabel, logoRow, 0, 1, 2);
     layout->addWidget(m_logo, logoRow + 1, 0);
     layout->addWidget(logoPicker, logoRow + 1, 1);

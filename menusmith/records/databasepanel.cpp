@@ -95,6 +95,8 @@ DatabasePanel::DatabasePanel(ProjectHistory& history, EditorState& state, const 
     // Not in the layout: it lies over the whole panel while a record is edited.
     m_editor = new RecordEditor(m_project, state, texts, prompts, this);
     m_editor->hide();
+    // Room for the form it covers the panel with, or its fields would overlap.
+    setMinimumSize(m_editor->minimumSizeHint());
 
     connect(m_names, &QListWidget::currentRowChanged, this, [this](int row) {
         // Only a row that the author selected (click or arrow keys). The list
