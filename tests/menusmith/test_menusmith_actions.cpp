@@ -15,6 +15,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
 
@@ -99,7 +100,8 @@ private slots:
     void testRunWithoutAMenuSaysSo() {
         EditorFixture f;
         openEmptyProject(f);
-        f.prompts.expectMessageBox(Prompts::Answer::Ok, u"Il programma menu non è stato trovato."_s);
+        f.prompts.expectMessageBox(Prompts::Answer::Ok,
+                                   u"Il programma menu non è stato trovato."_s);
         f.window->testRun();
         QVERIFY(f.prompts.asked().last().text.contains(QDir::toNativeSeparators(f.discFolder())));
         QVERIFY(f.desktop.calls().isEmpty());
@@ -129,6 +131,24 @@ private slots:
         f.child<QPushButton>(u"Command25"_s)->click();
         f.window->findChild<QAction*>(u"Readme"_s)->trigger();
         QCOMPARE(f.desktop.log(), (QStringList{u"open "_s + page, u"open "_s + page}));
+    }
+
+    // The guide that F1 opens covers what authors look for, and every
+    // picture it shows lies beside it.
+    void theGuideCoversTheEditor_data() {
+        QTest::addColumn<QString>("topic");
+        for (const auto topic : {u"Check disc", u"Prepare disc", u"Ctrl+Z", u"Drag</b>", u"Save As",
+                                 u"Recent projects", u"logo.bmp", u"<kbd>F1</kbd>"})
+            QTest::newRow(QString::fromUtf16(topic).toUtf8()) << QString::fromUtf16(topic);
+    }
+    void theGuideCoversTheEditor() {
+        QFETCH(QString, topic);
+        const QString folder = QStringLiteral(HELP_DIR "/");
+        const QString page = QString::fromUtf8(EditorFixture::readFile(folder + u"index.htm"_s));
+        QVERIFY(page.contains(topic));
+        static const QRegularExpression image(u"<img src=\"([^\"]+)\""_s);
+        for (const QRegularExpressionMatch& each : image.globalMatch(page))
+            QVERIFY2(QFileInfo::exists(folder + each.captured(1)), qPrintable(each.captured(1)));
     }
 
     void mailAndWebLinks() {
