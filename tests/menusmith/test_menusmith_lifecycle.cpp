@@ -484,6 +484,42 @@ private slots:
         QVERIFY(!f.window->isVisible());
     }
 
+    // New and Open ask only when changes would be lost; Cancel stays, Save
+    // saves first, Discard goes on without.
+    void newAndOpenAskOnlyAboutUnsavedChanges_data() {
+        QTest::addColumn<bool>("isNew");
+        QTest::addColumn<bool>("changed");
+        QTest::addColumn<Prompts::Answer>("answer");
+        QTest::newRow("open, nothing changed") << false << false << Prompts::Answer::Ok;
+        QTest::newRow("open, Cancel") << false << true << Prompts::Answer::Cancel;
+        QTest::newRow("open, Discard") << false << true << Prompts::Answer::Discard;
+        QTest::newRow("new, Save") << true << true << Prompts::Answer::Save;
+    }
+    void newAndOpenAskOnlyAboutUnsavedChanges() {
+        QFETCH(bool, isNew);
+        QFETCH(bool, changed);
+        QFETCH(Prompts::Answer, answer);
+        EditorFixture f;
+        EditorFixture::writeFile(f.discFile(u"config.ini"_s), "[TITL]Old\r\n");
+        f.openThroughDialog(f.discFile(u"config.ini"_s));
+        if (changed) {
+            f.child<QLineEdit>(u"Text1"_s)->setText(u"New"_s);
+            f.prompts.expectMessageBox(answer, u"Salvare le modifiche?"_s);
+        }
+        const bool goesOn = answer != Prompts::Answer::Cancel;
+        if (goesOn && isNew)
+            f.prompts.expectSaveFile(std::nullopt);
+        else if (goesOn)
+            f.prompts.expectOpenFile(std::nullopt);
+        if (isNew)
+            f.window->newProject();
+        else
+            f.window->openProject();
+        QCOMPARE(f.prompts.remaining(), 0);
+        QCOMPARE(EditorFixture::readFile(f.discFile(u"config.ini"_s)).contains("[TITL]New"),
+                 answer == Prompts::Answer::Save);
+    }
+
     void exitWithChangesAsksSaveDiscardCancel() {
         EditorFixture f;
         EditorFixture::writeFile(f.discFile(u"config.ini"_s), "[TITL]Old\r\n");
