@@ -8,6 +8,7 @@
 #include <uitexts.h>
 
 #include <QLabel>
+#include <QLayout>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -491,6 +492,17 @@ void TestDatabasePanel::captionsAndTooltipsComeFromTheTexts() {
     QCOMPARE(control<QPushButton>(&panel, u"Command7"_s)->text(), u"OK"_s);
     QCOMPARE(control<QPushButton>(&panel, u"Command26"_s)->text(), u"Document..."_s);
     QCOMPARE(control<QPushButton>(&panel, u"Command27"_s)->text(), u"Document..."_s);
+    // Both buttons' pickers in one order, each with words beside its icon.
+    const auto captions = [&panel](const QString& box) {
+        QStringList shown;
+        const QLayout* row = control<QWidget>(&panel, box)->layout();
+        for (int i = 0; i < row->count(); ++i)
+            shown.append(qobject_cast<QPushButton*>(row->itemAt(i)->widget())->text());
+        return shown;
+    };
+    QCOMPARE(captions(u"Picture2"_s),
+             (QStringList{u"Program..."_s, u"Zip..."_s, u"Document..."_s, u"Internet..."_s}));
+    QCOMPARE(captions(u"Picture3"_s), captions(u"Picture2"_s));
     QCOMPARE(control<QLabel>(&panel, u"Label30"_s)->text(), u"category"_s);
     QCOMPARE(control<QPushButton>(&panel, u"Command12"_s)->toolTip(), english.text(u"tipPicture"));
     QCOMPARE(control<QPushButton>(&panel, u"Command24"_s)->toolTip(), english.text(u"tipZip"));
