@@ -9,6 +9,7 @@
 #include "editorstate.h"
 #include "layoutdesigner.h"
 #include "modificatorwindow.h"
+#include "privateserver.h"
 #include "project.h"
 #include "recordingdesktop.h"
 #include "scriptedprompts.h"
@@ -19,15 +20,11 @@
 #include <QPushButton>
 #include <QSignalSpy>
 
-#include <cstdio>
-
 using namespace Qt::StringLiterals;
 using namespace designertest;
 using Id = LayoutObjectId;
 
 namespace {
-
-constexpr int kSkipped = 77; // CTest's SKIP_RETURN_CODE for this test
 
 // Lets the server deliver what the pointer did, and Qt take it in.
 void settle(ServerMouse& mouse) {
@@ -99,16 +96,7 @@ void TestXvfbDrag::realMouseDragChangesTheSavedPosition() {
 }
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("DESIGNER_XVFB") || qEnvironmentVariableIsEmpty("DISPLAY") ||
-        qgetenv("QT_QPA_PLATFORM") != "xcb") {
-        std::puts("SKIP: needs the private X server that xvfb-run starts for it under CTest "
-                  "(xvfb-run was not found when the build was configured, or the test was "
-                  "started by hand)");
-        return kSkipped;
-    }
-    QApplication app(argc, argv);
-    TestXvfbDrag test;
-    return QTest::qExec(&test, argc, argv);
+    return runOnPrivateServer<TestXvfbDrag>("DESIGNER_XVFB", argc, argv);
 }
 
 #include "test_xvfbdrag.moc"

@@ -4,6 +4,7 @@
 // xvfb-run starts for it; anywhere else it skips, rather than typing into
 // somebody's desktop.
 #include "editorfixture.h"
+#include "privateserver.h"
 #include "serverkeyboard.h"
 #include "servertitle.h"
 
@@ -12,13 +13,9 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include <cstdio>
-
 using namespace Qt::StringLiterals;
 
 namespace {
-
-constexpr int kSkipped = 77; // CTest's SKIP_RETURN_CODE for this test
 
 const QByteArray project = "[TITL]Disc\r\n"
                            "[NOME]First\r\n[DESC]d\r\n[IMGN]NO\r\n[INSC]NO\r\n[COMM]NO\r\n"
@@ -85,16 +82,7 @@ private slots:
 };
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("MENUSMITH_XVFB") || qEnvironmentVariableIsEmpty("DISPLAY") ||
-        qgetenv("QT_QPA_PLATFORM") != "xcb") {
-        std::puts("SKIP: needs the private X server that xvfb-run starts for it under CTest "
-                  "(xvfb-run was not found when the build was configured, or the test was "
-                  "started by hand)");
-        return kSkipped;
-    }
-    QApplication app(argc, argv);
-    TestEditorXvfb test;
-    return QTest::qExec(&test, argc, argv);
+    return runOnPrivateServer<TestEditorXvfb>("MENUSMITH_XVFB", argc, argv);
 }
 
 #include "test_menusmith_xvfb.moc"
