@@ -28,6 +28,7 @@ class QPushButton;
 class QRadioButton;
 class RecentProjects;
 class TextPanel;
+struct DialogResults;
 struct Finding;
 struct PublishResult;
 
@@ -146,6 +147,9 @@ private:
     void finishPublish(const PublishResult& result);
     void message(const QString& text);
     QString initialFolder() const;
+    // The save dialog for the place of a config.ini, under the title of
+    // titleKey; false when the author cancels it.
+    bool chooseConfigPlace(QStringView titleKey, DialogResults& results);
 
     EditorState m_state;
     Project m_project;

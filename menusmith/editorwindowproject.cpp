@@ -24,13 +24,17 @@ QString EditorWindow::initialFolder() const {
     return m_project.hasFile() ? m_project.folder() : m_programFolder;
 }
 
+bool EditorWindow::chooseConfigPlace(QStringView titleKey, DialogResults& results) {
+    return showSaveDialog(m_prompts, results, m_texts.text(titleKey),
+                          m_texts.filter(u"filterSaveConfig"), initialFolder(), u"config.ini"_s,
+                          u"ini"_s);
+}
+
 void EditorWindow::newProject() {
     if (!askSaveChanges())
         return;
     DialogResults results;
-    if (!showSaveDialog(m_prompts, results, m_texts.text(u"txtSaveConfig"),
-                        m_texts.filter(u"filterSaveConfig"), initialFolder(), u"config.ini"_s,
-                        u"ini"_s))
+    if (!chooseConfigPlace(u"txtSaveConfig", results))
         return;
     // A "Config.ini" already there is the file to replace, never one beside it.
     const QString path = existingProjectFile(results.dialogPath);
@@ -168,9 +172,7 @@ void EditorWindow::saveProjectAs() {
         return;
     }
     DialogResults results;
-    if (!showSaveDialog(m_prompts, results, m_texts.text(u"txtSaveAsTitle"),
-                        m_texts.filter(u"filterSaveConfig"), initialFolder(), u"config.ini"_s,
-                        u"ini"_s))
+    if (!chooseConfigPlace(u"txtSaveAsTitle", results))
         return;
     const QString target = existingProjectFile(results.dialogPath);
     const QString oldFile = m_project.file();
