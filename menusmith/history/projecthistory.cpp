@@ -2,40 +2,11 @@
 
 #include "historysteps.h"
 
+#include <fieldkeys.h>
 #include <project.h>
 #include <uitexts.h>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-// The name the check and the history give each general setting.
-QStringView fieldKeyOf(ConfigTag tag) {
-    switch (tag) {
-    case ConfigTag::Title:
-        return u"fldTitle";
-    case ConfigTag::WindowIcon:
-        return u"fldWindowIcon";
-    case ConfigTag::InstallButtonPicture:
-        return u"fldInstallPicture";
-    case ConfigTag::InstallButtonPressedPicture:
-        return u"fldInstallPressed";
-    case ConfigTag::ExtraButtonPicture:
-        return u"fldExtraPicture";
-    case ConfigTag::ExtraButtonPressedPicture:
-        return u"fldExtraPressed";
-    case ConfigTag::IntroText:
-        return u"fldIntro";
-    case ConfigTag::AboutText:
-        return u"fldAbout";
-    case ConfigTag::Language:
-        return u"fldLanguage";
-    default:
-        return u"fldLine";
-    }
-}
-
-} // namespace
 
 ProjectHistory::ProjectHistory(Project& project, const UiTexts& texts, QObject* parent)
     : QObject(parent)
@@ -47,15 +18,15 @@ QString ProjectHistory::recordName(int row) const {
                                                         : QString();
 }
 
-QString ProjectHistory::fieldChange(QStringView fieldKey) const {
-    return m_texts.text(u"hisSetting").arg(m_texts.text(fieldKey));
+QString ProjectHistory::fieldChange(QStringView key) const {
+    return m_texts.text(u"hisSetting").arg(m_texts.text(key));
 }
 
 void ProjectHistory::setSetting(ConfigTag tag, const QString& value) {
     if (m_project.setting(tag) == value)
         return;
     m_stack.push(
-        new SettingStep(m_project, tag, fieldChange(fieldKeyOf(tag)), value, m_typingSession));
+        new SettingStep(m_project, tag, fieldChange(fieldKey(tag)), value, m_typingSession));
 }
 
 void ProjectHistory::endTyping() {

@@ -55,7 +55,7 @@ public:
 
 private:
     QString recordName(int row) const;
-    QString fieldChange(QStringView fieldKey) const;
+    QString fieldChange(QStringView key) const;
 
     Project& m_project;
     const UiTexts& m_texts;
