@@ -8,6 +8,7 @@
 #include "listsearch.h"
 #include "manyapps.h"
 #include "menuface.h"
+#include "privateserver.h"
 #include "serverkeyboard.h"
 
 #include <QApplication>
@@ -15,13 +16,9 @@
 #include <QListWidget>
 #include <QTest>
 
-#include <cstdio>
-
 using namespace Qt::StringLiterals;
 
 namespace {
-
-constexpr int kSkipped = 77; // CTest's SKIP_RETURN_CODE for this test
 
 // Lets the server deliver the keys, and Qt take them in.
 void settle(ServerKeyboard& keyboard) {
@@ -89,16 +86,7 @@ void TestXvfbSearch::threeLettersFilterAndEnterInstalls() {
 }
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("MENU_XVFB") || qEnvironmentVariableIsEmpty("DISPLAY") ||
-        qgetenv("QT_QPA_PLATFORM") != "xcb") {
-        std::puts("SKIP: needs the private X server that xvfb-run starts for it under CTest "
-                  "(xvfb-run was not found when the build was configured, or the test was "
-                  "started by hand)");
-        return kSkipped;
-    }
-    QApplication app(argc, argv);
-    TestXvfbSearch test;
-    return QTest::qExec(&test, argc, argv);
+    return runOnPrivateServer<TestXvfbSearch>("MENU_XVFB", argc, argv);
 }
 
 #include "test_xvfbsearch.moc"
