@@ -603,21 +603,9 @@
         <source></source>
         <translation>Reset config.ini?</translation>
     </message>
-    <message id="smith.txtUnsavedTest">
-        <source></source>
-        <translation>If the project has not been saved, you can&apos;t see the latest changes.</translation>
-    </message>
-    <message id="smith.txtOpenMenu">
-        <source></source>
-        <translation>Open menu?</translation>
-    </message>
     <message id="smith.txtUnsavedExit">
         <source></source>
         <translation>If the project has not been saved, all the changes will be lost. </translation>
-    </message>
-    <message id="smith.txtExit">
-        <source></source>
-        <translation>Exit?</translation>
     </message>
     <message id="smith.txtOpenConfig">
         <source></source>

@@ -603,21 +603,9 @@
         <source></source>
         <translation>Azzerare il config.ini selezionato ?</translation>
     </message>
-    <message id="smith.txtUnsavedTest">
-        <source></source>
-        <translation>Se il progetto non è stato salvato, non si potranno vedere le modifiche ad esso effettuate </translation>
-    </message>
-    <message id="smith.txtOpenMenu">
-        <source></source>
-        <translation>Aprire menu.exe ?</translation>
-    </message>
     <message id="smith.txtUnsavedExit">
         <source></source>
         <translation>Se il progetto non è stato salvato tutte le modifiche al file config.ini andranno perdute. </translation>
-    </message>
-    <message id="smith.txtExit">
-        <source></source>
-        <translation>Uscire comunque ?</translation>
     </message>
     <message id="smith.txtOpenConfig">
         <source></source>
