@@ -9,80 +9,60 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-QByteArray pngBytes() {
-    QImage image(7, 5, QImage::Format_ARGB32);
-    image.fill(Qt::red);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
-} // namespace
-
 class TestLogo : public QObject {
     Q_OBJECT
 
 private slots:
     void choosingALogo_data() {
-        QTest::addColumn<QString>("oldLogo"); // the logo already there; empty for none
-        QTest::addColumn<QByteArray>("chosen");
-        QTest::addColumn<Prompts::Answer>("answer"); // to the replace question; Ok: none asked
-        QTest::addColumn<QString>("written");        // the file that gets the picture; empty: none
-        const QByteArray png = pngBytes();
+        QTest::addColumn<QString>("oldLogo");        // the logo already there; empty for none
+        QTest::addColumn<bool>("isPicture");         // whether the chosen file is one
+        QTest::addColumn<Prompts::Answer>("answer"); // to the replace question, when asked
+        QTest::addColumn<QString>("logo");           // the logo afterwards
+        QTest::addColumn<bool>("written");
         QTest::newRow("a PNG, no logo yet")
-            << QString() << png << Prompts::Answer::Ok << u"logo.bmp"_s;
+            << QString() << true << Prompts::Answer::Ok << u"logo.bmp"_s << true;
         QTest::newRow("replacing LOGO.BMP keeps its name")
-            << u"LOGO.BMP"_s << png << Prompts::Answer::Yes << u"LOGO.BMP"_s;
+            << u"LOGO.BMP"_s << true << Prompts::Answer::Yes << u"LOGO.BMP"_s << true;
         QTest::newRow("keeping the old logo")
-            << u"Logo.bmp"_s << png << Prompts::Answer::No << QString();
+            << u"Logo.bmp"_s << true << Prompts::Answer::No << u"Logo.bmp"_s << false;
         QTest::newRow("not a picture")
-            << QString() << QByteArray("plain text") << Prompts::Answer::Ok << QString();
+            << QString() << false << Prompts::Answer::Ok << QString() << false;
     }
     void choosingALogo() {
         QFETCH(QString, oldLogo);
-        QFETCH(QByteArray, chosen);
+        QFETCH(bool, isPicture);
         QFETCH(Prompts::Answer, answer);
-        QFETCH(QString, written);
+        QFETCH(QString, logo);
+        QFETCH(bool, written);
         EditorFixture f;
         EditorFixture::writeFile(f.discFile(u"config.ini"_s), "[TITL]t\r\n");
         f.openThroughDialog(f.discFile(u"config.ini"_s));
         if (!oldLogo.isEmpty())
             EditorFixture::writeFile(f.discFile(oldLogo), "old");
+        QImage red(7, 5, QImage::Format_ARGB32);
+        red.fill(Qt::red);
         const QString picture = f.root.path() + u"/picture.png"_s;
-        EditorFixture::writeFile(picture, chosen);
+        QVERIFY(isPicture ? red.save(picture, "PNG") : QFile(picture).open(QIODevice::WriteOnly));
 
         f.prompts.expectOpenFile(picture);
-        if (answer != Prompts::Answer::Ok)
-            f.prompts.expectMessageBox(answer, oldLogo);
-        else if (written.isEmpty())
-            f.prompts.expectMessageBox(Prompts::Answer::Ok, u"picture.png"_s);
+        if (!oldLogo.isEmpty())
+            f.prompts.expectMessageBox(answer, oldLogo); // replace it?
+        else if (!isPicture)
+            f.prompts.expectMessageBox(Prompts::Answer::Ok, u"picture.png"_s); // not a picture
         f.child<QPushButton>(u"LogoPicker"_s)->click();
         QCOMPARE(f.prompts.remaining(), 0);
 
-        QStringList expectedFiles{u"config.ini"_s};
-        if (!oldLogo.isEmpty())
-            expectedFiles.append(oldLogo);
-        else if (!written.isEmpty())
-            expectedFiles.append(written);
-        expectedFiles.sort(Qt::CaseInsensitive);
-        QCOMPARE(QDir(f.discFolder()).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase),
-                 expectedFiles);
-        const QString logo = f.child<QLineEdit>(u"LogoFile"_s)->text();
-        QCOMPARE(logo, oldLogo.isEmpty() ? written : oldLogo);
-        if (written.isEmpty()) {
-            if (!oldLogo.isEmpty())
-                QCOMPARE(EditorFixture::readFile(f.discFile(oldLogo)), QByteArray("old"));
+        // One logo at most, in the letter case it had.
+        const QStringList files = QDir(f.discFolder()).entryList(QDir::Files);
+        QCOMPARE(files.size(), logo.isEmpty() ? 1 : 2);
+        QCOMPARE(f.child<QLineEdit>(u"LogoFile"_s)->text(), logo);
+        const QByteArray bytes = EditorFixture::readFile(f.discFile(logo));
+        if (!written) {
+            QCOMPARE(bytes, logo.isEmpty() ? QByteArray() : QByteArray("old"));
             return;
         }
-        const QByteArray bytes = EditorFixture::readFile(f.discFile(written));
         QVERIFY(bytes.startsWith("BM"));
-        const QImage image = QImage::fromData(bytes, "BMP");
-        QCOMPARE(image.size(), QSize(7, 5));
-        QCOMPARE(image.pixelColor(3, 2), QColor(Qt::red));
+        QCOMPARE(QImage::fromData(bytes, "BMP").convertToFormat(QImage::Format_ARGB32), red);
     }
 };
 
