@@ -5,6 +5,7 @@
 #include "designerwindow.h"
 #include "layoutdesigner.h"
 #include "modificatorwindow.h"
+#include "recordeditor.h"
 
 #include <configwriter.h>
 #include <layoutblock.h>
@@ -459,8 +460,14 @@ private slots:
         QCOMPARE(f.window->state().currentRecord, 1);
         QCOMPARE(f.child<QLineEdit>(u"Text17"_s)->text(), u"1"_s);
 
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
         f.child<QPushButton>(u"Command4"_s)->click();
         QVERIFY(f.window->databasePanel()->isEditing());
+        // The form has the room it needs, or its fields would overlap.
+        const QWidget* form = f.window->databasePanel()->recordEditor();
+        QVERIFY(form->width() >= form->minimumSizeHint().width());
+        QVERIFY(form->height() >= form->minimumSizeHint().height());
         for (const auto name :
              {u"Option1", u"Option2", u"Option3", u"Option4", u"Option5", u"Command13"})
             QVERIFY(!f.child<QWidget>(QString::fromUtf16(name))->isEnabled());
