@@ -63,6 +63,8 @@ QList<Finding> checkConfig(const QString& folder, QByteArrayView bytes, const Co
         checkUnnamedFiles(context);
     if (options.target)
         checkDiscSize(context, *options.target);
+    if (options.named)
+        *options.named = context.named();
     return context.takeFindings();
 }
 

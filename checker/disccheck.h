@@ -9,6 +9,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QSet>
 #include <QString>
 
 #include <optional>
@@ -17,6 +18,9 @@ struct DiscCheckOptions {
     QString language = QStringLiteral("IT"); // "IT" or "EN", as the program runs
     bool listUnnamedFiles = false;           // information about files nothing names
     std::optional<DiscTarget> target;        // the medium the disc is meant for
+    // When set, receives the absolute path of every file and folder that
+    // config.ini names and the disc holds, found as the menu finds them.
+    QSet<QString>* named = nullptr;
     // The systems the disc serves; the findings of the others are left out.
     // Nothing: see defaultDiscSystems, with no Windows menu at hand.
     std::optional<DiscSystems> systems;

@@ -8,6 +8,7 @@
 #include "layoutdesigner.h"
 #include "modificatorwindow.h"
 #include "publishwindow.h"
+#include "recentprojects.h"
 #include "textpanel.h"
 
 #include <accessiblenames.h>
@@ -19,6 +20,8 @@
 #include <QAbstractButton>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -27,6 +30,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStatusBar>
+#include <QUndoStack>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -59,7 +64,7 @@ EditorWindow::EditorWindow(const QString& language, Prompts& prompts, Desktop& d
     m_state.currentRecord = -1;
 
     setObjectName(u"Form2"_s);
-    setWindowTitle(m_texts.text(u"Form2"));
+    showTitle();
     buildWindow();
     buildMenus();
     connectProject();
@@ -69,6 +74,12 @@ EditorWindow::EditorWindow(const QString& language, Prompts& prompts, Desktop& d
     // Made after the captions: its windows carry control names of their own.
     m_designer =
         std::make_unique<LayoutDesigner>(m_project, m_state, m_texts, m_prompts, m_desktop, this);
+    // An applied visit is one step of the history; a cancelled one is none.
+    connect(m_designer.get(), &LayoutDesigner::applied, &m_history, &ProjectHistory::setLayoutText);
+    statusBar()->setObjectName(u"Form2StatusBar"_s);
+    // The designed size, or what the record form needs when that is more:
+    // measured with every caption in place and every panel still shown.
+    resize(boundedToScreen(this, QSize(760, 560).expandedTo(sizeHint())));
     selectPanel(Panel::File);
 }
 
@@ -116,17 +127,18 @@ void EditorWindow::buildWindow() {
     connect(mail, &ClickableLabel::clicked, this, [this] { openLink(u"Label15"_s); });
     selectors->addWidget(mail);
 
-    m_textPanel = new TextPanel(m_project, m_texts, central);
-    m_iconsPanel = new IconsPanel(m_project, m_texts, m_prompts, central);
+    m_textPanel = new TextPanel(m_history, m_texts, central);
+    m_iconsPanel = new IconsPanel(m_history, m_texts, m_prompts, central);
 
     auto* databaseFrame = new QGroupBox(central);
     databaseFrame->setObjectName(u"Frame4"_s);
-    m_database = new DatabasePanel(m_project, m_state, m_texts, m_prompts, databaseFrame);
+    m_database = new DatabasePanel(m_history, m_state, m_texts, m_prompts, databaseFrame);
     (new QVBoxLayout(databaseFrame))->addWidget(m_database);
 
     auto* categoriesFrame = new QGroupBox(central);
     categoriesFrame->setObjectName(u"Frame16"_s);
-    (new QVBoxLayout(categoriesFrame))->addWidget(new CategoriesPanel(m_project, m_texts));
+    m_categories = new CategoriesPanel(m_history, m_texts, m_prompts, categoriesFrame);
+    (new QVBoxLayout(categoriesFrame))->addWidget(m_categories);
 
     m_panels = {buildFilePanel(), m_textPanel, m_iconsPanel, databaseFrame, categoriesFrame};
 
@@ -144,7 +156,6 @@ void EditorWindow::buildWindow() {
     for (QWidget* panel : m_panels)
         layout->addWidget(panel, 0, 1);
     layout->setColumnStretch(1, 1);
-    resize(boundedToScreen(this, QSize(760, 560)));
 }
 
 QWidget* EditorWindow::buildFilePanel() {
@@ -214,14 +225,22 @@ void EditorWindow::buildMenus() {
     QMenu* file = addMenu(u"file"_s);
     addItem(file, u"nuovo"_s, QKeySequence(u"Ctrl+N"_s), &EditorWindow::newProject);
     addItem(file, u"load"_s, QKeySequence(u"Ctrl+A"_s), &EditorWindow::openProject);
+    m_recentMenu = file->addMenu(m_texts.text(u"mnuRecent"));
+    m_recentMenu->setObjectName(u"mnuRecent"_s);
+    m_recentMenu->menuAction()->setObjectName(u"mnuRecent"_s);
+    connect(m_recentMenu, &QMenu::aboutToShow, this, &EditorWindow::showRecentProjects);
     addSeparator(file, u"fileSeparatorOpen"_s);
     QAction* saveItem =
         addItem(file, u"save"_s, QKeySequence(u"Ctrl+S"_s), &EditorWindow::saveProject);
+    QAction* saveAsItem =
+        addItem(file, u"saveAs"_s, QKeySequence(u"Ctrl+Shift+S"_s), &EditorWindow::saveProjectAs);
     addSeparator(file, u"fileSeparatorSave"_s);
     QAction* testItem =
         addItem(file, u"testamenu2"_s, QKeySequence(u"Ctrl+T"_s), &EditorWindow::testRun);
     addSeparator(file, u"fileSeparatorTest"_s);
     addItem(file, u"esci"_s, QKeySequence(u"Ctrl+Q"_s), &EditorWindow::exitEditor);
+
+    buildEditMenu();
 
     QMenu* project = addMenu(u"Progetto"_s);
     const auto panelItem = [&](const QString& name, const QString& key, Panel panel) {
@@ -230,7 +249,8 @@ void EditorWindow::buildMenus() {
         m_panelActions.append(action);
         return action;
     };
-    panelItem(u"file2"_s, u"F1"_s, Panel::File);
+    // F1 is the guide's, as everywhere else.
+    panelItem(u"file2"_s, QString(), Panel::File);
     panelItem(u"Configurazionetesto"_s, u"F2"_s, Panel::Text);
     panelItem(u"icone"_s, u"F3"_s, Panel::Icons);
     panelItem(u"categorie"_s, u"F4"_s, Panel::Categories);
@@ -243,7 +263,7 @@ void EditorWindow::buildMenus() {
         addItem(project, u"PrepareDisc"_s, QKeySequence(), &EditorWindow::prepareDisc);
 
     QMenu* help = addMenu(u"Help"_s);
-    addItem(help, u"Readme"_s, QKeySequence(), &EditorWindow::openHelp);
+    addItem(help, u"Readme"_s, QKeySequence(u"F1"_s), &EditorWindow::openHelp);
     addItem(help, u"Aboutbox"_s, QKeySequence(), &EditorWindow::showAbout);
     addSeparator(help, u"helpSeparatorAbout"_s);
     addItem(help, u"Emailme"_s, QKeySequence(), [this] { openLink(u"Emailme"_s); });
@@ -254,7 +274,48 @@ void EditorWindow::buildMenus() {
 
     // New, Open and Exit stay available while a record is edited.
     m_lockedActions = m_panelActions;
-    m_lockedActions << saveItem << testItem << designerItem << checkItem << publishItem;
+    m_lockedActions << saveItem << saveAsItem << testItem << designerItem << checkItem
+                    << publishItem;
+}
+
+void EditorWindow::buildEditMenu() {
+    QMenu* edit = menuBar()->addMenu(m_texts.text(u"Modifica"));
+    edit->setObjectName(u"Modifica"_s);
+    QUndoStack& stack = m_history.stack();
+    m_undoAction = edit->addAction(m_texts.text(u"mnuUndo"));
+    m_undoAction->setObjectName(u"mnuUndo"_s);
+    m_undoAction->setShortcut(QKeySequence(u"Ctrl+Z"_s));
+    connect(m_undoAction, &QAction::triggered, &stack, &QUndoStack::undo);
+    m_redoAction = edit->addAction(m_texts.text(u"mnuRedo"));
+    m_redoAction->setObjectName(u"mnuRedo"_s);
+    m_redoAction->setShortcuts({QKeySequence(u"Ctrl+Shift+Z"_s), QKeySequence(u"Ctrl+Y"_s)});
+    connect(m_redoAction, &QAction::triggered, &stack, &QUndoStack::redo);
+    connect(&stack, &QUndoStack::indexChanged, this, &EditorWindow::showUndoActions);
+    connect(&stack, &QUndoStack::cleanChanged, this, &EditorWindow::showUndoActions);
+    showUndoActions();
+}
+
+void EditorWindow::showUndoActions() {
+    // Not while a record is edited: its form would no longer match the project.
+    const QUndoStack& stack = m_history.stack();
+    m_undoAction->setEnabled(stack.canUndo() && !m_editing);
+    m_undoAction->setText(stack.canUndo() ? m_texts.text(u"mnuUndoStep").arg(stack.undoText())
+                                          : m_texts.text(u"mnuUndo"));
+    m_redoAction->setEnabled(stack.canRedo() && !m_editing);
+    m_redoAction->setText(stack.canRedo() ? m_texts.text(u"mnuRedoStep").arg(stack.redoText())
+                                          : m_texts.text(u"mnuRedo"));
+}
+
+void EditorWindow::showTitle() {
+    // "mydisc — Menusmith", with Qt's marker while changes are unsaved.
+    const QString name = m_texts.text(u"Form2");
+    if (!m_project.hasFile()) {
+        setWindowTitle(name);
+    } else {
+        const QString folder = QFileInfo(m_project.file()).absoluteDir().dirName();
+        setWindowTitle(folder + u"[*] \u2014 "_s + name);
+    }
+    setWindowModified(m_project.isModified());
 }
 
 void EditorWindow::connectProject() {
@@ -264,6 +325,13 @@ void EditorWindow::connectProject() {
     connect(&m_project, &Project::fileChanged, m_projectPath, &QLineEdit::setText);
     connect(&m_project, &Project::layoutTextChanged, m_layoutText, &QPlainTextEdit::setPlainText);
     connect(&m_project, &Project::encodingChanged, this, &EditorWindow::showEncoding);
+    connect(&m_project, &Project::fileChanged, this, &EditorWindow::showTitle);
+    connect(&m_project, &Project::modifiedChanged, this, &QWidget::setWindowModified);
+    const auto tell = [this](const QString& message) {
+        statusBar()->showMessage(message, statusMessageTime);
+    };
+    connect(m_database, &DatabasePanel::statusMessage, this, tell);
+    connect(m_categories, &CategoriesPanel::statusMessage, this, tell);
 }
 
 // Every caption of the window comes from the language table, the embedded
@@ -333,10 +401,12 @@ void EditorWindow::setEditing(bool editing) {
         action->setEnabled(!editing);
     m_designerButton->setEnabled(!editing);
     m_currentRecord->setText(QString::number(m_state.currentRecord));
+    m_editing = editing;
+    showUndoActions();
 }
 
 void EditorWindow::closeEvent(QCloseEvent* event) {
-    if (m_exitConfirmed || askExit()) {
+    if (m_exitConfirmed || askSaveChanges()) {
         m_exitConfirmed = true;
         event->accept();
         QCoreApplication::quit();

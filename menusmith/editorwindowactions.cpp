@@ -38,12 +38,15 @@ void EditorWindow::testRun() {
         message(m_texts.text(u"txtOpenOrCreate"));
         return;
     }
-    const auto answer =
-        m_prompts.messageBox(m_texts.text(u"txtUnsavedTest") + u'\r' + m_texts.text(u"txtOpenMenu"),
-                             m_texts.text(u"txtAttention"), Prompts::Buttons::YesNo,
-                             Prompts::Icon::Information, Prompts::Answer::No);
-    if (answer == Prompts::Answer::No)
-        return;
+    // menu reads the saved file: only unsaved changes need a word first.
+    if (m_project.isModified()) {
+        const auto answer = m_prompts.messageBox(
+            m_texts.text(u"txtTestSaveFirst"), m_texts.text(u"txtAttention"),
+            Prompts::Buttons::YesNoCancel, Prompts::Icon::Question, Prompts::Answer::Yes);
+        if (answer == Prompts::Answer::Cancel ||
+            (answer == Prompts::Answer::Yes && !writeProject()))
+            return;
+    }
     const QString commandLine = testRunCommandLine();
     if (commandLine.isEmpty()) {
         // Without a menu program there is nothing to test with: say where it

@@ -45,8 +45,8 @@ bool EditorWindow::saveChangesFirst(QStringView questionKey) {
                              Prompts::Buttons::YesNo, Prompts::Icon::Question, Prompts::Answer::No);
     if (answer != Prompts::Answer::Yes)
         return false;
-    saveProject();
-    return !needsSave(m_project); // not saved: the save has said why
+    // The author has just said to save: no second question about overwriting.
+    return writeProject() && !needsSave(m_project); // not saved: the save has said why
 }
 
 void EditorWindow::showFindings(const QList<Finding>& findings) {

@@ -45,7 +45,7 @@ bool EditorWindow::changeEncoding(CodePage encoding) {
         message(writeFailureText(m_texts, result, m_project.file()));
         return false;
     }
-    m_project.setEncoding(encoding);
+    m_history.setEncoding(encoding);
     return true;
 }
 
@@ -61,6 +61,6 @@ bool EditorWindow::settleEncoding() {
                                              Prompts::Icon::Question, Prompts::Answer::No);
     if (answer != Prompts::Answer::Yes)
         return false;
-    m_project.setEncoding(CodePage::Utf8);
+    m_history.setEncoding(CodePage::Utf8);
     return true;
 }

@@ -31,9 +31,7 @@ void EditorWindow::prepareDisc() {
     }
     // The disc folder is chosen as the place of its config.ini, as New does.
     DialogResults results;
-    if (!showSaveDialog(m_prompts, results, m_texts.text(u"pubChooseTarget"),
-                        m_texts.filter(u"filterSaveConfig"), initialFolder(), u"config.ini"_s,
-                        u"ini"_s))
+    if (!chooseConfigPlace(u"pubChooseTarget", results))
         return;
     request.targetFolder = results.dialogFolder;
     const auto projectConfig = paths::findInFolder(request.projectFolder, u"config.ini"_s);

@@ -1,6 +1,7 @@
 #include "editorcommandline.h"
 #include "editorwindow.h"
 #include "publishcommand.h"
+#include "recentprojects.h"
 #include "windowsruntime.h"
 
 #include <fusionstyle.h>
@@ -10,6 +11,7 @@
 #include <windowsystemoptions.h>
 
 #include <QApplication>
+#include <QSettings>
 
 #include <cstdio>
 #include <optional>
@@ -75,7 +77,12 @@ int main(int argc, char* argv[]) {
     installQtTranslations(options.language);
     QtPrompts prompts;
     QtDesktop desktop;
+    // The one thing the editor keeps between runs: the projects used last.
+    QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("discmenu"),
+                       QStringLiteral("menusmith"));
+    RecentProjects recent(settings);
     EditorWindow window(options.language, prompts, desktop);
+    window.setRecentProjects(&recent);
     prompts.setOwner(&window);
     window.show();
     if (!options.configPath.isEmpty())

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "project.h"
+#include "projecthistory.h"
+#include "unsetvalue.h"
 
 #include <QLineEdit>
+#include <QSignalBlocker>
 
 #include <limits>
 
@@ -16,15 +19,22 @@ inline QLineEdit* makeSettingBox(const QString& name, QWidget* parent) {
     return box;
 }
 
-// Shows the project's setting tag in box and writes what is typed there
-// through to the project.
-inline void bindSettingBox(QLineEdit* box, Project& project, ConfigTag tag) {
-    box->setText(project.setting(tag));
-    QObject::connect(box, &QLineEdit::textChanged, &project,
-                     [&project, tag](const QString& text) { project.setSetting(tag, text); });
+// Shows the project's setting tag in box (empty when unset) and makes what is
+// typed there one undo step for each time the author edits the box.
+inline void bindSettingBox(QLineEdit* box, ProjectHistory& history, ConfigTag tag) {
+    const Project& project = history.project();
+    box->setText(unsetvalue::shown(project.setting(tag)));
+    QObject::connect(box, &QLineEdit::textChanged, &history,
+                     [&history, tag](const QString& text) { history.setSetting(tag, text); });
+    QObject::connect(box, &QLineEdit::editingFinished, &history,
+                     [&history] { history.endTyping(); });
     QObject::connect(&project, &Project::settingChanged, box,
                      [box, &project, tag](ConfigTag changed) {
-                         if (changed == tag && box->text() != project.setting(tag))
-                             box->setText(project.setting(tag));
+                         const QString shown = unsetvalue::shown(project.setting(tag));
+                         if (changed != tag || box->text() == shown)
+                             return;
+                         // Shown, not typed: no step of its own.
+                         const QSignalBlocker quiet(box);
+                         box->setText(shown);
                      });
 }

@@ -1,6 +1,7 @@
 #include "textpanel.h"
 
 #include "project.h"
+#include "projecthistory.h"
 #include "settingbox.h"
 #include "uitexts.h"
 
@@ -14,11 +15,11 @@ using namespace Qt::StringLiterals;
 namespace {
 
 void addFramedBox(const UiTexts& texts, const QString& frameName, const QString& boxName,
-                  Project& project, ConfigTag tag, QVBoxLayout* into) {
+                  ProjectHistory& history, ConfigTag tag, QVBoxLayout* into) {
     auto* frame = new QGroupBox(texts.text(frameName));
     frame->setObjectName(frameName);
     QLineEdit* box = makeSettingBox(boxName, frame);
-    bindSettingBox(box, project, tag);
+    bindSettingBox(box, history, tag);
     auto* layout = new QVBoxLayout(frame);
     layout->addWidget(box);
     into->addWidget(frame);
@@ -26,14 +27,14 @@ void addFramedBox(const UiTexts& texts, const QString& frameName, const QString&
 
 } // namespace
 
-TextPanel::TextPanel(Project& project, const UiTexts& texts, QWidget* parent)
+TextPanel::TextPanel(ProjectHistory& history, const UiTexts& texts, QWidget* parent)
     : QGroupBox(parent)
-    , m_project(project) {
+    , m_history(history) {
     setObjectName(u"Frame2"_s);
     auto* layout = new QVBoxLayout(this);
-    addFramedBox(texts, u"Frame7"_s, u"Text1"_s, project, ConfigTag::Title, layout);
-    addFramedBox(texts, u"Frame9"_s, u"Text7"_s, project, ConfigTag::IntroText, layout);
-    addFramedBox(texts, u"Frame8"_s, u"Text8"_s, project, ConfigTag::AboutText, layout);
+    addFramedBox(texts, u"Frame7"_s, u"Text1"_s, history, ConfigTag::Title, layout);
+    addFramedBox(texts, u"Frame9"_s, u"Text7"_s, history, ConfigTag::IntroText, layout);
+    addFramedBox(texts, u"Frame8"_s, u"Text8"_s, history, ConfigTag::AboutText, layout);
     auto* languageFrame = new QGroupBox(texts.text(u"Frame23"), this);
     languageFrame->setObjectName(u"Frame23"_s);
     m_language = new QComboBox(languageFrame);
@@ -50,10 +51,11 @@ TextPanel::TextPanel(Project& project, const UiTexts& texts, QWidget* parent)
     layout->addStretch();
 
     showMenuLanguage();
-    connect(m_language, &QComboBox::currentIndexChanged, &project, [this] {
-        m_project.setSetting(ConfigTag::Language, m_language->currentData().toString());
+    connect(m_language, &QComboBox::currentIndexChanged, &history, [this] {
+        m_history.setSetting(ConfigTag::Language, m_language->currentData().toString());
+        m_history.endTyping();
     });
-    connect(&project, &Project::settingChanged, this, [this](ConfigTag tag) {
+    connect(&history.project(), &Project::settingChanged, this, [this](ConfigTag tag) {
         if (tag == ConfigTag::Language)
             showMenuLanguage();
     });
@@ -62,5 +64,5 @@ TextPanel::TextPanel(Project& project, const UiTexts& texts, QWidget* parent)
 void TextPanel::showMenuLanguage() {
     const QSignalBlocker quiet(m_language);
     m_language->setCurrentIndex(
-        std::max(0, m_language->findData(m_project.setting(ConfigTag::Language))));
+        std::max(0, m_language->findData(m_history.project().setting(ConfigTag::Language))));
 }

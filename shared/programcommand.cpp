@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QProcess>
 
+#include <algorithm>
+
 QString programWorkingFolder(const QString& recordFolder, const QString& discFolder) {
     if (!configvalue::isSet(recordFolder))
         return discFolder;
@@ -37,4 +39,15 @@ ProgramCommand ProgramCommand::fromCommandLine(const QString& commandLine,
     command.program = found.path;
     command.match = found.match;
     return command;
+}
+
+QString ProgramCommand::commandWord(const QString& program) {
+    const bool plain = std::none_of(program.cbegin(), program.cend(),
+                                    [](QChar c) { return c.isSpace() || c == u'"'; });
+    if (plain)
+        return program;
+    // Inside quotes the split takes three quotes in a row as one.
+    QString escaped = program;
+    escaped.replace(u'"', QStringLiteral("\"\"\""));
+    return u'"' + escaped + u'"';
 }

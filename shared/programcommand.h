@@ -26,4 +26,9 @@ struct ProgramCommand {
     bool isBareName() const;
 
     static ProgramCommand fromCommandLine(const QString& commandLine, const QString& workingFolder);
+
+    // program written as the first word of a command line, so that
+    // fromCommandLine takes it whole: in double quotes when it holds a blank
+    // or a quote.
+    static QString commandWord(const QString& program);
 };

@@ -26,6 +26,8 @@ QList<QMessageBox::StandardButton> standardButtons(Prompts::Buttons buttons) {
         return {B::Retry, B::Cancel};
     case Prompts::Buttons::AbortRetryIgnore:
         return {B::Abort, B::Retry, B::Ignore};
+    case Prompts::Buttons::SaveDiscardCancel:
+        return {B::Save, B::Discard, B::Cancel};
     }
     return {B::Ok};
 }
@@ -47,6 +49,10 @@ QMessageBox::StandardButton standardButton(Prompts::Answer answer) {
         return B::Abort;
     case Prompts::Answer::Ignore:
         return B::Ignore;
+    case Prompts::Answer::Save:
+        return B::Save;
+    case Prompts::Answer::Discard:
+        return B::Discard;
     }
     return B::NoButton;
 }
@@ -116,6 +122,10 @@ Prompts::Answer answerFor(QMessageBox::StandardButton clicked) {
         return Prompts::Answer::Abort;
     case QMessageBox::Ignore:
         return Prompts::Answer::Ignore;
+    case QMessageBox::Save:
+        return Prompts::Answer::Save;
+    case QMessageBox::Discard:
+        return Prompts::Answer::Discard;
     default:
         return Prompts::Answer::Cancel;
     }

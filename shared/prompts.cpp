@@ -14,6 +14,8 @@ QString nameOf(Prompts::Buttons buttons) {
         return QStringLiteral("RetryCancel");
     case Prompts::Buttons::AbortRetryIgnore:
         return QStringLiteral("AbortRetryIgnore");
+    case Prompts::Buttons::SaveDiscardCancel:
+        return QStringLiteral("SaveDiscardCancel");
     }
     return QStringLiteral("?");
 }
@@ -50,6 +52,10 @@ QString nameOf(Prompts::Answer answer) {
         return QStringLiteral("Abort");
     case Prompts::Answer::Ignore:
         return QStringLiteral("Ignore");
+    case Prompts::Answer::Save:
+        return QStringLiteral("Save");
+    case Prompts::Answer::Discard:
+        return QStringLiteral("Discard");
     }
     return QStringLiteral("?");
 }

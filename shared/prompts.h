@@ -11,9 +11,18 @@
 // tests can answer from a script instead of showing a dialog.
 class Prompts {
 public:
-    enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, AbortRetryIgnore };
+    // SaveDiscardCancel: the question before unsaved work would be lost.
+    enum class Buttons {
+        Ok,
+        OkCancel,
+        YesNo,
+        YesNoCancel,
+        RetryCancel,
+        AbortRetryIgnore,
+        SaveDiscardCancel
+    };
     enum class Icon { None, Critical, Question, Exclamation, Information };
-    enum class Answer { Ok, Cancel, Yes, No, Retry, Abort, Ignore };
+    enum class Answer { Ok, Cancel, Yes, No, Retry, Abort, Ignore, Save, Discard };
     // How the input box shows what is typed: as it is, or as dots (passwords).
     enum class Echo { Normal, Password };
 

@@ -5,7 +5,7 @@
     <name></name>
     <message id="smith.Form2">
         <source></source>
-        <translation>Menusmith. </translation>
+        <translation>Menusmith</translation>
     </message>
     <message id="smith.Option1">
         <source></source>
@@ -61,7 +61,7 @@
     </message>
     <message id="smith.Command22">
         <source></source>
-        <translation>Test menu.exe</translation>
+        <translation>Test menu</translation>
     </message>
     <message id="smith.Frame5">
         <source></source>
@@ -105,7 +105,7 @@
     </message>
     <message id="smith.Label27">
         <source></source>
-        <translation>Menu.exe must have the introduction text, the text in the about box, and the Title.</translation>
+        <translation>The menu must have the title, the introduction text and the text in the about box.</translation>
     </message>
     <message id="smith.Label25">
         <source></source>
@@ -585,11 +585,11 @@
     </message>
     <message id="smith.txtSelectConfig">
         <source></source>
-        <translation>You must select the file confi.ini</translation>
+        <translation>You must select the file config.ini</translation>
     </message>
     <message id="smith.txtOverwrite">
         <source></source>
-        <translation>Do you want to overvrite the configuration ?</translation>
+        <translation>Do you want to overwrite the configuration?</translation>
     </message>
     <message id="smith.txtOverwriteTitle">
         <source></source>
@@ -597,27 +597,15 @@
     </message>
     <message id="smith.txtConfigExists">
         <source></source>
-        <translation>Config ini already exists in the selected path. Do you want to reset the file ? </translation>
+        <translation>config.ini already exists in the selected folder. Do you want to reset the file? </translation>
     </message>
     <message id="smith.txtResetConfig">
         <source></source>
-        <translation>Reset config.ini ?</translation>
-    </message>
-    <message id="smith.txtUnsavedTest">
-        <source></source>
-        <translation>If the project have not been saved, You can&apos;t see the last modifications</translation>
-    </message>
-    <message id="smith.txtOpenMenu">
-        <source></source>
-        <translation>Open menu.exe ?</translation>
+        <translation>Reset config.ini?</translation>
     </message>
     <message id="smith.txtUnsavedExit">
         <source></source>
-        <translation>If the project have not been saved, all the modifications will be lost. </translation>
-    </message>
-    <message id="smith.txtExit">
-        <source></source>
-        <translation>Exit ?</translation>
+        <translation>If the project has not been saved, all the changes will be lost. </translation>
     </message>
     <message id="smith.txtOpenConfig">
         <source></source>
@@ -633,7 +621,7 @@
     </message>
     <message id="smith.txtExtraExecute">
         <source></source>
-        <translation>Extra button execute:</translation>
+        <translation>The extra button runs:</translation>
     </message>
     <message id="smith.txtSelectZip">
         <source></source>
@@ -673,7 +661,7 @@
     </message>
     <message id="smith.txtInternetHint">
         <source></source>
-        <translation>To insert an electronic mail address or a page web to visit or files that are found on ftp</translation>
+        <translation>Type an e-mail address, a web page to visit or a file on an FTP server</translation>
     </message>
     <message id="smith.txtWebAddress">
         <source></source>
@@ -693,11 +681,11 @@
     </message>
     <message id="smith.txtDesignerHint">
         <source></source>
-        <translation>Clicc on an object (Buttons, pictures, background) to select it; then use the arrows of modificator for stretch or move it.</translation>
+        <translation>Click on an object (buttons, pictures, background) to select it; then drag it with the mouse, or use the arrows of the modificator to stretch or move it.</translation>
     </message>
     <message id="smith.txtRestoreQuestion">
         <source></source>
-        <translation>Restore the factory settings ?</translation>
+        <translation>Restore the factory settings?</translation>
     </message>
     <message id="smith.txtAttention2">
         <source></source>
@@ -785,7 +773,7 @@
     </message>
     <message id="smith.txtSelectBackground">
         <source></source>
-        <translation>Scegli un&apos;immagine per il background</translation>
+        <translation>Select a background picture</translation>
     </message>
     <message id="smith.txtReadFailed">
         <source></source>
@@ -881,7 +869,7 @@
     </message>
     <message id="smith.filterZip">
         <source></source>
-        <translation>Files zip (*.zip)|*.zip|Files eseguibili (*.exe)|*.exe|All files (*.*)|*.*</translation>
+        <translation>Zip files (*.zip)|*.zip|Executable files (*.exe)|*.exe|All files (*.*)|*.*</translation>
     </message>
     <message id="smith.filterImage">
         <source></source>
@@ -889,11 +877,11 @@
     </message>
     <message id="smith.filterIcon">
         <source></source>
-        <translation>Icons (*.ico,*.cur)|*.ico;*.cur|Bitmaps (*.bmp)|*.bmp|GIF (*.gif)|*.gif|Jpeg (*.jpg)|*.jpg|Metafiles (*.wmf,*.emf)|*.wmf;*.emf|Tutti i file (*.*)|*.*</translation>
+        <translation>Icons (*.ico,*.cur)|*.ico;*.cur|Bitmaps (*.bmp)|*.bmp|GIF (*.gif)|*.gif|Jpeg (*.jpg)|*.jpg|Metafiles (*.wmf,*.emf)|*.wmf;*.emf|All files (*.*)|*.*</translation>
     </message>
     <message id="smith.filterBackground">
         <source></source>
-        <translation>Bitmaps (*.bmp)|*.bmp|GIF (*.gif)|*.gif|Jpeg (*.jpg)|*.jpg|Metafiles (*.wmf,*.emf)|*.wmf;*.emf|Icons (*.ico,*.cur)|*.ico;*.cur|Tutti i file (*.*)|*.*</translation>
+        <translation>Bitmaps (*.bmp)|*.bmp|GIF (*.gif)|*.gif|Jpeg (*.jpg)|*.jpg|Metafiles (*.wmf,*.emf)|*.wmf;*.emf|Icons (*.ico,*.cur)|*.ico;*.cur|All files (*.*)|*.*</translation>
     </message>
     <message id="smith.filterOpenConfig">
         <source></source>
@@ -934,6 +922,168 @@
     <message id="smith.impCopyFailed">
         <source></source>
         <translation>%1 was not copied into the project. %2</translation>
+    </message>
+    <message id="smith.Modifica">
+        <source></source>
+        <translation>Edit</translation>
+    </message>
+    <message id="smith.mnuUndo">
+        <source></source>
+        <translation>Undo</translation>
+    </message>
+    <message id="smith.mnuUndoStep">
+        <source></source>
+        <translation>Undo: %1</translation>
+    </message>
+    <message id="smith.mnuRedo">
+        <source></source>
+        <translation>Redo</translation>
+    </message>
+    <message id="smith.mnuRedoStep">
+        <source></source>
+        <translation>Redo: %1</translation>
+    </message>
+    <message id="smith.hisSetting">
+        <source></source>
+        <translation>change of %1</translation>
+    </message>
+    <message id="smith.hisLayout">
+        <source></source>
+        <translation>change of the layout</translation>
+    </message>
+    <message id="smith.hisAddRecord">
+        <source></source>
+        <translation>adding an application</translation>
+    </message>
+    <message id="smith.hisChangeRecord">
+        <source></source>
+        <translation>change of the application &quot;%1&quot;</translation>
+    </message>
+    <message id="smith.hisDeleteRecord">
+        <source></source>
+        <translation>deleting the application &quot;%1&quot;</translation>
+    </message>
+    <message id="smith.hisMoveRecord">
+        <source></source>
+        <translation>moving the application &quot;%1&quot;</translation>
+    </message>
+    <message id="smith.hisAddCategory">
+        <source></source>
+        <translation>adding the category &quot;%1&quot;</translation>
+    </message>
+    <message id="smith.hisRenameCategory">
+        <source></source>
+        <translation>renaming the category &quot;%1&quot; to &quot;%2&quot;</translation>
+    </message>
+    <message id="smith.hisRemoveCategory">
+        <source></source>
+        <translation>removing the category &quot;%1&quot;</translation>
+    </message>
+    <message id="smith.hisMoveCategory">
+        <source></source>
+        <translation>moving the category &quot;%1&quot;</translation>
+    </message>
+    <message id="smith.stsRecordDeleted">
+        <source></source>
+        <translation>Deleted the application &quot;%1&quot; — Ctrl+Z brings it back</translation>
+    </message>
+    <message id="smith.stsCategoryRemoved">
+        <source></source>
+        <translation>Removed the category &quot;%1&quot; — Ctrl+Z brings it back</translation>
+    </message>
+    <message id="smith.stsSaved">
+        <source></source>
+        <translation>Saved %1</translation>
+    </message>
+    <message id="smith.txtSaveChanges">
+        <source></source>
+        <translation>Save the changes?</translation>
+    </message>
+    <message id="smith.txtTestSaveFirst">
+        <source></source>
+        <translation>The project has unsaved changes and menu reads the saved config.ini. Save first?</translation>
+    </message>
+    <message id="smith.txtNewFileLine">
+        <source></source>
+        <translation>New config.ini file created on %1</translation>
+    </message>
+    <message id="smith.saveAs">
+        <source></source>
+        <translation>Save As...</translation>
+    </message>
+    <message id="smith.mnuRecent">
+        <source></source>
+        <translation>Recent projects</translation>
+    </message>
+    <message id="smith.txtSaveAsTitle">
+        <source></source>
+        <translation>Save the project as</translation>
+    </message>
+    <message id="smith.txtSaveAsCopy">
+        <source></source>
+        <translation>The project names these files of its folder:
+%1
+Copy them to the new folder?</translation>
+    </message>
+    <message id="smith.txtSaveAsReplace">
+        <source></source>
+        <translation>&quot;%1&quot; already exists and differs. Replace it?</translation>
+    </message>
+    <message id="smith.Label31">
+        <source></source>
+        <translation>Logo (logo.bmp in the project folder)</translation>
+    </message>
+    <message id="smith.LogoPicker">
+        <source></source>
+        <translation>Choose...</translation>
+    </message>
+    <message id="smith.txtSelectLogo">
+        <source></source>
+        <translation>Select the logo</translation>
+    </message>
+    <message id="smith.txtLogoReplace">
+        <source></source>
+        <translation>The project folder already holds %1. Replace it with the chosen logo?</translation>
+    </message>
+    <message id="smith.txtLogoUnreadable">
+        <source></source>
+        <translation>&quot;%1&quot; is not a picture that can be read: the logo was not changed.</translation>
+    </message>
+    <message id="smith.txtLogoFailed">
+        <source></source>
+        <translation>The logo was not written. %1</translation>
+    </message>
+    <message id="smith.pckPicture">
+        <source></source>
+        <translation>Browse...</translation>
+    </message>
+    <message id="smith.pckProgram">
+        <source></source>
+        <translation>Program...</translation>
+    </message>
+    <message id="smith.pckZip">
+        <source></source>
+        <translation>Zip...</translation>
+    </message>
+    <message id="smith.pckDocument">
+        <source></source>
+        <translation>Document...</translation>
+    </message>
+    <message id="smith.pckInternet">
+        <source></source>
+        <translation>Internet...</translation>
+    </message>
+    <message id="smith.RenameCategory">
+        <source></source>
+        <translation>Rename</translation>
+    </message>
+    <message id="smith.txtRenameCategory">
+        <source></source>
+        <translation>New name of the category &quot;%1&quot;:</translation>
+    </message>
+    <message id="smith.Form4">
+        <source></source>
+        <translation>INTERNET SHORTCUT</translation>
     </message>
     <message id="check.missing-file">
         <source></source>

@@ -5,7 +5,7 @@
     <name></name>
     <message id="smith.Form2">
         <source></source>
-        <translation>Menusmith. </translation>
+        <translation>Menusmith</translation>
     </message>
     <message id="smith.Option1">
         <source></source>
@@ -603,21 +603,9 @@
         <source></source>
         <translation>Azzerare il config.ini selezionato ?</translation>
     </message>
-    <message id="smith.txtUnsavedTest">
-        <source></source>
-        <translation>Se il progetto non è stato salvato, non si potranno vedere le modifiche ad esso effettuate </translation>
-    </message>
-    <message id="smith.txtOpenMenu">
-        <source></source>
-        <translation>Aprire menu.exe ?</translation>
-    </message>
     <message id="smith.txtUnsavedExit">
         <source></source>
         <translation>Se il progetto non è stato salvato tutte le modifiche al file config.ini andranno perdute. </translation>
-    </message>
-    <message id="smith.txtExit">
-        <source></source>
-        <translation>Uscire comunque ?</translation>
     </message>
     <message id="smith.txtOpenConfig">
         <source></source>
@@ -934,6 +922,168 @@
     <message id="smith.impCopyFailed">
         <source></source>
         <translation>%1 non è stato copiato nel progetto. %2</translation>
+    </message>
+    <message id="smith.Modifica">
+        <source></source>
+        <translation>&amp;Modifica</translation>
+    </message>
+    <message id="smith.mnuUndo">
+        <source></source>
+        <translation>Annulla</translation>
+    </message>
+    <message id="smith.mnuUndoStep">
+        <source></source>
+        <translation>Annulla: %1</translation>
+    </message>
+    <message id="smith.mnuRedo">
+        <source></source>
+        <translation>Ripeti</translation>
+    </message>
+    <message id="smith.mnuRedoStep">
+        <source></source>
+        <translation>Ripeti: %1</translation>
+    </message>
+    <message id="smith.hisSetting">
+        <source></source>
+        <translation>modifica di %1</translation>
+    </message>
+    <message id="smith.hisLayout">
+        <source></source>
+        <translation>modifica del layout</translation>
+    </message>
+    <message id="smith.hisAddRecord">
+        <source></source>
+        <translation>aggiunta di un&apos;applicazione</translation>
+    </message>
+    <message id="smith.hisChangeRecord">
+        <source></source>
+        <translation>modifica dell&apos;applicazione &quot;%1&quot;</translation>
+    </message>
+    <message id="smith.hisDeleteRecord">
+        <source></source>
+        <translation>eliminazione dell&apos;applicazione &quot;%1&quot;</translation>
+    </message>
+    <message id="smith.hisMoveRecord">
+        <source></source>
+        <translation>spostamento dell&apos;applicazione &quot;%1&quot;</translation>
+    </message>
+    <message id="smith.hisAddCategory">
+        <source></source>
+        <translation>aggiunta della categoria &quot;%1&quot;</translation>
+    </message>
+    <message id="smith.hisRenameCategory">
+        <source></source>
+        <translation>rinomina della categoria &quot;%1&quot; in &quot;%2&quot;</translation>
+    </message>
+    <message id="smith.hisRemoveCategory">
+        <source></source>
+        <translation>rimozione della categoria &quot;%1&quot;</translation>
+    </message>
+    <message id="smith.hisMoveCategory">
+        <source></source>
+        <translation>spostamento della categoria &quot;%1&quot;</translation>
+    </message>
+    <message id="smith.stsRecordDeleted">
+        <source></source>
+        <translation>Eliminata l&apos;applicazione &quot;%1&quot;: Ctrl+Z la riporta</translation>
+    </message>
+    <message id="smith.stsCategoryRemoved">
+        <source></source>
+        <translation>Rimossa la categoria &quot;%1&quot;: Ctrl+Z la riporta</translation>
+    </message>
+    <message id="smith.stsSaved">
+        <source></source>
+        <translation>Salvato %1</translation>
+    </message>
+    <message id="smith.txtSaveChanges">
+        <source></source>
+        <translation>Salvare le modifiche?</translation>
+    </message>
+    <message id="smith.txtTestSaveFirst">
+        <source></source>
+        <translation>Il progetto ha modifiche non salvate e menu legge il config.ini salvato. Salvare prima?</translation>
+    </message>
+    <message id="smith.txtNewFileLine">
+        <source></source>
+        <translation>Nuovo file config.ini creato il %1</translation>
+    </message>
+    <message id="smith.saveAs">
+        <source></source>
+        <translation>Salva &amp;con nome...</translation>
+    </message>
+    <message id="smith.mnuRecent">
+        <source></source>
+        <translation>Progetti &amp;recenti</translation>
+    </message>
+    <message id="smith.txtSaveAsTitle">
+        <source></source>
+        <translation>Salva il progetto con nome</translation>
+    </message>
+    <message id="smith.txtSaveAsCopy">
+        <source></source>
+        <translation>Il progetto nomina questi file della sua cartella:
+%1
+Copiarli nella nuova cartella?</translation>
+    </message>
+    <message id="smith.txtSaveAsReplace">
+        <source></source>
+        <translation>&quot;%1&quot; esiste già ed è diverso. Sostituirlo?</translation>
+    </message>
+    <message id="smith.Label31">
+        <source></source>
+        <translation>Logo (logo.bmp nella cartella del progetto)</translation>
+    </message>
+    <message id="smith.LogoPicker">
+        <source></source>
+        <translation>Scegli...</translation>
+    </message>
+    <message id="smith.txtSelectLogo">
+        <source></source>
+        <translation>Scegli il logo</translation>
+    </message>
+    <message id="smith.txtLogoReplace">
+        <source></source>
+        <translation>Nella cartella del progetto c&apos;è già %1. Sostituirlo con il logo scelto?</translation>
+    </message>
+    <message id="smith.txtLogoUnreadable">
+        <source></source>
+        <translation>&quot;%1&quot; non è un&apos;immagine leggibile: il logo non è cambiato.</translation>
+    </message>
+    <message id="smith.txtLogoFailed">
+        <source></source>
+        <translation>Il logo non è stato scritto. %1</translation>
+    </message>
+    <message id="smith.pckPicture">
+        <source></source>
+        <translation>Sfoglia...</translation>
+    </message>
+    <message id="smith.pckProgram">
+        <source></source>
+        <translation>Programma...</translation>
+    </message>
+    <message id="smith.pckZip">
+        <source></source>
+        <translation>Zip...</translation>
+    </message>
+    <message id="smith.pckDocument">
+        <source></source>
+        <translation>Documento...</translation>
+    </message>
+    <message id="smith.pckInternet">
+        <source></source>
+        <translation>Internet...</translation>
+    </message>
+    <message id="smith.RenameCategory">
+        <source></source>
+        <translation>Rinomina</translation>
+    </message>
+    <message id="smith.txtRenameCategory">
+        <source></source>
+        <translation>Nuovo nome della categoria &quot;%1&quot;:</translation>
+    </message>
+    <message id="smith.Form4">
+        <source></source>
+        <translation>INERNET SHORTCUT</translation>
     </message>
     <message id="check.missing-file">
         <source></source>

@@ -1,6 +1,7 @@
 #include "findingfield.h"
 
 #include <designertexts.h>
+#include <fieldkeys.h>
 #include <uitexts.h>
 
 #include <iterator>
@@ -11,65 +12,28 @@ namespace {
 
 using Holder = FieldDescription::Holder;
 
-struct TagField {
-    QStringView key; // the words' key in the editor's texts
-    Holder holder;
-};
-
-TagField tagField(ConfigTag tag) {
+// The part of the editor where the author changes the field of tag.
+Holder holderOf(ConfigTag tag) {
     switch (tag) {
     case ConfigTag::Title:
-        return {u"fldTitle", Holder::TextPanel};
-    case ConfigTag::WindowIcon:
-        return {u"fldWindowIcon", Holder::IconsPanel};
-    case ConfigTag::InstallButtonPicture:
-        return {u"fldInstallPicture", Holder::IconsPanel};
-    case ConfigTag::InstallButtonPressedPicture:
-        return {u"fldInstallPressed", Holder::IconsPanel};
-    case ConfigTag::ExtraButtonPicture:
-        return {u"fldExtraPicture", Holder::IconsPanel};
-    case ConfigTag::ExtraButtonPressedPicture:
-        return {u"fldExtraPressed", Holder::IconsPanel};
     case ConfigTag::IntroText:
-        return {u"fldIntro", Holder::TextPanel};
     case ConfigTag::AboutText:
-        return {u"fldAbout", Holder::TextPanel};
     case ConfigTag::Language:
-        return {u"fldLanguage", Holder::TextPanel};
+        return Holder::TextPanel;
+    case ConfigTag::WindowIcon:
+    case ConfigTag::InstallButtonPicture:
+    case ConfigTag::InstallButtonPressedPicture:
+    case ConfigTag::ExtraButtonPicture:
+    case ConfigTag::ExtraButtonPressedPicture:
+        return Holder::IconsPanel;
     case ConfigTag::CodePage:
-        return {u"fldCodePage", Holder::File};
+        return Holder::File;
     case ConfigTag::CategoriesEnabled:
-        return {u"fldCategoriesOn", Holder::CategoriesPanel};
     case ConfigTag::Category:
-        return {u"fldCategoryList", Holder::CategoriesPanel};
-    case ConfigTag::AppName:
-        return {u"fldName", Holder::Record};
-    case ConfigTag::AppDescription:
-        return {u"fldDescription", Holder::Record};
-    case ConfigTag::AppPicture:
-        return {u"fldPicture", Holder::Record};
-    case ConfigTag::AppInstallCaption:
-        return {u"fldInstallCaption", Holder::Record};
-    case ConfigTag::AppInstallCommand:
-        return {u"fldInstallCommand", Holder::Record};
-    case ConfigTag::AppFolder:
-        return {u"fldFolder", Holder::Record};
-    case ConfigTag::AppExtraCaption:
-        return {u"fldExtraCaption", Holder::Record};
-    case ConfigTag::AppExtraCommand:
-        return {u"fldExtraCommand", Holder::Record};
-    case ConfigTag::AppCategory:
-        return {u"fldCategory", Holder::Record};
-    case ConfigTag::AppInstallCommandWindows:
-        return {u"fldInstallCommandWindows", Holder::Record};
-    case ConfigTag::AppInstallCommandLinux:
-        return {u"fldInstallCommandLinux", Holder::Record};
-    case ConfigTag::AppExtraCommandWindows:
-        return {u"fldExtraCommandWindows", Holder::Record};
-    case ConfigTag::AppExtraCommandLinux:
-        return {u"fldExtraCommandLinux", Holder::Record};
+        return Holder::CategoriesPanel;
+    default:
+        return Holder::Record;
     }
-    return {};
 }
 
 // The designer's name of a layout object, as the modificator shows it when picked.
@@ -92,8 +56,7 @@ FieldDescription describeField(const UiTexts& texts, const FindingField& field) 
     case FindingField::Kind::None:
         break;
     case FindingField::Kind::Setting: {
-        const TagField known = tagField(field.tag());
-        return {texts.text(known.key), known.holder};
+        return {texts.text(fieldKey(field.tag())), holderOf(field.tag())};
     }
     case FindingField::Kind::LayoutLine:
     case FindingField::Kind::Control:

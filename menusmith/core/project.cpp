@@ -161,6 +161,11 @@ void Project::open(const QString& path, const OpenedProject& opened) {
     setContent(content, opened.layoutText);
 }
 
+void Project::takeOpenedAsSaved() {
+    m_saved = asWritten().value_or(m_saved);
+    updateModified();
+}
+
 void Project::startNew(const QString& path) {
     setFile(path);
     // What the new file reads as: nothing at all.
@@ -194,10 +199,6 @@ ConfigWriteResult Project::save() {
     const ConfigWriteResult result = writeConfig(contentToWrite(), m_layoutText, m_file);
     if (!result.ok)
         return result;
-    for (int t = int(firstUnsetToNo); t <= int(lastUnsetToNo); ++t) {
-        if (generalSetting(m_content, ConfigTag(t))->isEmpty())
-            setSetting(ConfigTag(t), configvalue::unset);
-    }
     m_saved = asWritten().value_or(m_saved);
     updateModified();
     return result;

@@ -63,6 +63,10 @@ public:
     void setContent(const ConfigFile& content, const QString& layoutText);
     // The file at path was read: its content, which is then the saved one.
     void open(const QString& path, const OpenedProject& opened);
+    // The layout that the editor completed right after opening (what the
+    // file leaves to the menu's built-in placement) is no change of the
+    // author's: the content as it is now counts as the saved one.
+    void takeOpenedAsSaved();
     // New has made the file at path: the content stays, to be saved there,
     // in Windows-1252 as older menus read it until a text needs more.
     void startNew(const QString& path);
@@ -72,8 +76,8 @@ public:
     // Formats the content in encoding without writing it: says whether and
     // where a text does not fit.
     ConfigWriteResult tryEncoding(CodePage encoding) const;
-    // Writes the file. Once it is written, the empty general settings are
-    // "NO" here as in the file, and the content is the saved one.
+    // Writes the file (an empty general setting as "NO"); once it is written,
+    // the content is the saved one. An empty setting stays empty here.
     ConfigWriteResult save();
 
     bool isModified() const { return m_modified; }

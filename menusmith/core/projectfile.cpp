@@ -5,16 +5,30 @@
 #include <configreader.h>
 #include <configvalues.h>
 #include <linetokenizer.h>
+#include <textcatalog.h>
 
 #include <QFileInfo>
 #include <QLocale>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
 const QByteArray layoutHeader = "============ CONFIG POSIZIONE TESTO =============";
-const QByteArray newProjectStart = "Nuovo file config.ini creato il ";
+// The new-project line before its date, in every language that ships.
+const QList<QByteArray>& newProjectStarts() {
+    static const QList<QByteArray> starts = [] {
+        QList<QByteArray> all;
+        for (const QString& language : TextCatalog::languages()) {
+            const QString line = TextCatalog::forLanguage(language).text("smith.txtNewFileLine");
+            all.append(line.section(u"%1"_s, 0, 0).toLatin1());
+        }
+        return all;
+    }();
+    return starts;
+}
 
 // The number of [CATN] lines: the applications after them have no category yet.
 qsizetype categoryLineCount(QByteArrayView bytes) {
@@ -78,7 +92,9 @@ OpenedProject projectFromBytes(QByteArrayView bytes) {
     // An empty file, or one that New has just made, holds nothing to lose.
     ConfigToken token;
     project.looksLikeConfig =
-        bytes.isEmpty() || LineTokenizer(bytes).next(token) || bytes.startsWith(newProjectStart);
+        bytes.isEmpty() || LineTokenizer(bytes).next(token) ||
+        std::any_of(newProjectStarts().cbegin(), newProjectStarts().cend(),
+                    [bytes](const QByteArray& start) { return bytes.startsWith(start); });
     return project;
 }
 
@@ -89,17 +105,15 @@ std::optional<OpenedProject> readProject(const QString& path, FileProblem* probl
     return projectFromBytes(*bytes);
 }
 
-QString newProjectLine(const QDate& date) {
-    return QString::fromLatin1(newProjectStart) +
-           QLocale::system().toString(date, QLocale::ShortFormat);
+QString newProjectLine(const QString& line, const QDate& date) {
+    return line.arg(QLocale::system().toString(date, QLocale::ShortFormat));
 }
 
-FileProblem writeNewProject(const QString& path, const QDate& date) {
+FileProblem writeNewProject(const QString& path, const QString& line, const QDate& date) {
     // A date form with characters outside the code page falls back to ISO.
-    const QString line = newProjectLine(date);
     const QByteArray bytes =
-        encodeText(QString(line + u"\r\n"_s), CodePage::Windows1252)
-            .value_or(newProjectStart + date.toString(Qt::ISODate).toLatin1() + "\r\n");
+        encodeText(QString(newProjectLine(line, date) + u"\r\n"_s), CodePage::Windows1252)
+            .value_or(line.arg(date.toString(Qt::ISODate)).toLatin1() + "\r\n");
     return replaceFileContent(path, bytes);
 }
 

@@ -30,12 +30,13 @@ std::optional<OpenedProject> readProject(const QString& path, FileProblem* probl
 // without the last line end. "NO" when the file has no layout lines.
 QString layoutTextOf(QByteArrayView bytes, const ConfigFile& config);
 
-// The one line of a new config.ini, with the system's short date.
-QString newProjectLine(const QDate& date);
+// The one line of a new config.ini: line (the editor's "... created on %1")
+// with the system's short date.
+QString newProjectLine(const QString& line, const QDate& date);
 
 // Replaces the file at path with the new-project line; an old file is left as
 // it was when that fails.
-FileProblem writeNewProject(const QString& path, const QDate& date);
+FileProblem writeNewProject(const QString& path, const QString& line, const QDate& date);
 
 // The file that path names, or the one beside it whose name differs only in
 // letter case ("Config.ini" for "config.ini"); path itself when there is none.

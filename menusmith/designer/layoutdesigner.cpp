@@ -140,10 +140,9 @@ void LayoutDesigner::finish() {
     destroyWindows();
     m_state.layoutApply = false;
     m_finishing = false;
-    if (layout) {
-        m_project.setLayoutText(*layout);
+    // The editor makes the new layout one step of the project's history.
+    if (layout)
         emit applied(*layout);
-    }
     emit closed();
 }
 

@@ -55,7 +55,8 @@ public:
 
 signals:
     // The author applied the visit: the whole new layout block, as the next
-    // save writes it. Also given to the project.
+    // save writes it. The project gets it from whoever listens (the editor
+    // window, as one undoable step); a cancelled visit emits nothing.
     void applied(const QString& layoutText);
     // The visit has ended, applied or not, and the editor window is back.
     void closed();

@@ -31,7 +31,7 @@ AddressDialog::AddressDialog(EditorState& state, const UiTexts& texts, QWidget* 
     : QDialog(parent)
     , m_state(state) {
     setObjectName(u"Form4"_s);
-    setWindowTitle(u"INERNET SHORTCUT"_s);
+    setWindowTitle(texts.text(u"Form4"));
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
 
@@ -57,7 +57,8 @@ AddressDialog::AddressDialog(EditorState& state, const UiTexts& texts, QWidget* 
 
     m_ok = new QPushButton(u"OK"_s, this);
     m_ok->setObjectName(u"Command1"_s);
-    m_ok->setAutoDefault(false);
+    // Enter confirms the address typed.
+    m_ok->setDefault(true);
     place(m_ok, 120, 1440, 1455, 375);
     m_cancel = new QPushButton(texts.text(u"txtCancel"), this);
     m_cancel->setObjectName(u"Command2"_s);

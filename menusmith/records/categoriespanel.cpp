@@ -1,6 +1,8 @@
 #include "categoriespanel.h"
 
 #include <project.h>
+#include <projecthistory.h>
+#include <prompts.h>
 #include <uitexts.h>
 
 #include <QCheckBox>
@@ -25,9 +27,13 @@ QPushButton* makeButton(const QString& name, const QString& caption, QWidget* pa
 
 } // namespace
 
-CategoriesPanel::CategoriesPanel(Project& project, const UiTexts& texts, QWidget* parent)
+CategoriesPanel::CategoriesPanel(ProjectHistory& history, const UiTexts& texts, Prompts& prompts,
+                                 QWidget* parent)
     : QWidget(parent)
-    , m_project(project) {
+    , m_history(history)
+    , m_texts(texts)
+    , m_prompts(prompts) {
+    const Project& project = history.project();
     setObjectName(u"CategoriesPanel"_s);
 
     m_switch = new QCheckBox(texts.text(u"Check1"), this);
@@ -39,6 +45,7 @@ CategoriesPanel::CategoriesPanel(Project& project, const UiTexts& texts, QWidget
     m_names->setObjectName(u"List1"_s);
     m_names->setSelectionMode(QAbstractItemView::SingleSelection);
     m_add = makeButton(u"Command28"_s, texts.text(u"Command28"), m_listFrame);
+    m_rename = makeButton(u"RenameCategory"_s, texts.text(u"RenameCategory"), m_listFrame);
     m_remove = makeButton(u"Command29"_s, texts.text(u"Command29"), m_listFrame);
     m_up = makeButton(u"Command33"_s, {}, m_listFrame);
     m_up->setIcon(style()->standardIcon(QStyle::SP_ArrowUp));
@@ -47,6 +54,7 @@ CategoriesPanel::CategoriesPanel(Project& project, const UiTexts& texts, QWidget
 
     auto* listButtons = new QVBoxLayout;
     listButtons->addWidget(m_add);
+    listButtons->addWidget(m_rename);
     listButtons->addWidget(m_remove);
     listButtons->addStretch();
     listButtons->addWidget(m_up);
@@ -82,10 +90,13 @@ CategoriesPanel::CategoriesPanel(Project& project, const UiTexts& texts, QWidget
     layout->addWidget(m_listFrame, 1);
     layout->addWidget(m_inputBox);
 
-    connect(m_switch, &QCheckBox::toggled, &project,
-            [this](bool on) { m_project.setCategoriesEnabled(on); });
+    connect(m_switch, &QCheckBox::toggled, &history,
+            [this](bool on) { m_history.setCategoriesEnabled(on); });
     connect(m_add, &QPushButton::clicked, this, &CategoriesPanel::showInputBox);
     connect(m_confirm, &QPushButton::clicked, this, &CategoriesPanel::confirmNewCategory);
+    // Enter in the name box confirms, as the OK beside it does.
+    connect(m_newName, &QLineEdit::returnPressed, this, &CategoriesPanel::confirmNewCategory);
+    connect(m_rename, &QPushButton::clicked, this, &CategoriesPanel::renameCategory);
     connect(m_cancel, &QPushButton::clicked, this, &CategoriesPanel::cancelNewCategory);
     connect(m_remove, &QPushButton::clicked, this, &CategoriesPanel::removeCategory);
     connect(m_up, &QPushButton::clicked, this, &CategoriesPanel::moveUp);
@@ -115,7 +126,7 @@ void CategoriesPanel::showSwitch(bool on) {
 void CategoriesPanel::showNames() {
     // Afresh, with nothing chosen: a Remove must not take a name nobody chose.
     m_names->clear();
-    m_names->addItems(m_project.categories());
+    m_names->addItems(m_history.project().categories());
 }
 
 void CategoriesPanel::showMovedName(int from, int to) {
@@ -130,7 +141,7 @@ void CategoriesPanel::showInputBox() {
 void CategoriesPanel::confirmNewCategory() {
     // The menu reads category names without their outer blanks, so they are
     // stored that way; an empty name and duplicates are kept.
-    m_project.addCategory(m_newName->text().trimmed());
+    m_history.addCategory(m_newName->text().trimmed());
     m_inputBox->hide();
     m_newName->clear();
 }
@@ -144,20 +155,36 @@ int CategoriesPanel::selectedIndex() const {
     return selected.isEmpty() ? -1 : m_names->row(selected.first());
 }
 
+void CategoriesPanel::renameCategory() {
+    const int index = selectedIndex();
+    if (index < 0)
+        return;
+    const QString old = m_history.project().categories().at(index);
+    const std::optional<QString> typed = m_prompts.inputBox(
+        m_texts.text(u"txtRenameCategory").arg(old), m_texts.text(u"RenameCategory"), old);
+    if (!typed)
+        return;
+    // Stored without outer blanks, as a new category is.
+    m_history.renameCategory(index, typed->trimmed());
+    m_names->setCurrentRow(index);
+}
+
 void CategoriesPanel::removeCategory() {
     const int index = selectedIndex();
     if (index < 0)
         return;
-    m_project.removeCategory(index);
+    const QString name = m_history.project().categories().at(index);
+    m_history.removeCategory(index);
     m_names->clearSelection();
     m_names->setCurrentRow(-1);
+    emit statusMessage(m_texts.text(u"stsCategoryRemoved").arg(name));
 }
 
 void CategoriesPanel::moveUp() {
     const int index = selectedIndex();
     if (index <= 0)
         return;
-    m_project.moveCategory(index, index - 1);
+    m_history.moveCategory(index, index - 1);
     m_names->setCurrentRow(index - 1);
 }
 
@@ -165,6 +192,6 @@ void CategoriesPanel::moveDown() {
     const int index = selectedIndex();
     if (index < 0 || index >= m_names->count() - 1)
         return;
-    m_project.moveCategory(index, index + 1);
+    m_history.moveCategory(index, index + 1);
     m_names->setCurrentRow(index + 1);
 }

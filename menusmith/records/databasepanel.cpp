@@ -5,7 +5,9 @@
 #include <configvalues.h>
 #include <editorstate.h>
 #include <project.h>
+#include <projecthistory.h>
 #include <uitexts.h>
+#include <unsetvalue.h>
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -25,17 +27,31 @@ QPushButton* makeButton(const QString& name, const QString& caption, QWidget* pa
     return button;
 }
 
-// An empty picture, caption, command or folder is stored as "not set".
-QString orUnset(const QString& value) {
-    return value.isEmpty() ? configvalue::unset : value;
+// The fields that are "not set" when empty: the picture, the captions, the
+// commands and the folder (a name or description may stay empty).
+constexpr QString AppEntry::*unsettableFields[] = {
+    &AppEntry::picture, &AppEntry::installCaption, &AppEntry::installCommand,
+    &AppEntry::folder,  &AppEntry::extraCaption,   &AppEntry::extraCommand};
+
+AppEntry shownRecord(AppEntry record) {
+    for (QString AppEntry::*field : unsettableFields)
+        record.*field = unsetvalue::shown(record.*field);
+    return record;
+}
+
+AppEntry storedRecord(AppEntry record) {
+    for (QString AppEntry::*field : unsettableFields)
+        record.*field = unsetvalue::stored(record.*field);
+    return record;
 }
 
 } // namespace
 
-DatabasePanel::DatabasePanel(Project& project, EditorState& state, const UiTexts& texts,
+DatabasePanel::DatabasePanel(ProjectHistory& history, EditorState& state, const UiTexts& texts,
                              Prompts& prompts, QWidget* parent)
     : QWidget(parent)
-    , m_project(project)
+    , m_history(history)
+    , m_project(history.project())
     , m_state(state)
     , m_texts(texts) {
     setObjectName(u"ApplicationsPanel"_s);
@@ -77,8 +93,10 @@ DatabasePanel::DatabasePanel(Project& project, EditorState& state, const UiTexts
     layout->addLayout(side);
 
     // Not in the layout: it lies over the whole panel while a record is edited.
-    m_editor = new RecordEditor(project, state, texts, prompts, this);
+    m_editor = new RecordEditor(m_project, state, texts, prompts, this);
     m_editor->hide();
+    // Room for the form it covers the panel with, or its fields would overlap.
+    setMinimumSize(m_editor->minimumSizeHint());
 
     connect(m_names, &QListWidget::currentRowChanged, this, [this](int row) {
         // Only a row that the author selected (click or arrow keys). The list
@@ -98,6 +116,7 @@ DatabasePanel::DatabasePanel(Project& project, EditorState& state, const UiTexts
     connect(m_editor->okButton(), &QPushButton::clicked, this, &DatabasePanel::confirmRecord);
     connect(m_editor->cancelButton(), &QPushButton::clicked, this, &DatabasePanel::cancelRecord);
 
+    const Project& project = m_project;
     connect(&project, &Project::recordsReset, this, &DatabasePanel::showAllRecords);
     connect(&project, &Project::recordInserted, this, &DatabasePanel::showInsertedRecord);
     connect(&project, &Project::recordRemoved, this, &DatabasePanel::showRemovedRecord);
@@ -123,23 +142,49 @@ void DatabasePanel::showAllRecords() {
 }
 
 void DatabasePanel::showInsertedRecord(int row) {
-    const QSignalBlocker quiet(m_names);
-    m_names->insertItem(row, m_project.records().at(row).name);
+    {
+        const QSignalBlocker quiet(m_names);
+        m_names->insertItem(row, m_project.records().at(row).name);
+    }
+    // A record brought back by undo is the one the author looks for.
+    if (!isEditing()) {
+        selectRow(row);
+        selectRecord(row);
+    }
 }
 
 void DatabasePanel::showRemovedRecord(int row) {
-    const QSignalBlocker quiet(m_names);
-    delete m_names->takeItem(row);
+    {
+        const QSignalBlocker quiet(m_names);
+        delete m_names->takeItem(row);
+    }
+    // currentRecord stays, so the record that moved up is now the one that
+    // Modify, Delete and the moves act on; the list shows it selected rather
+    // than leaving a next Delete to remove a record nobody sees chosen.
+    if (!isEditing()) {
+        selectRow(hasCurrentRecord() ? m_state.currentRecord : -1);
+        showCurrentRecord();
+    }
 }
 
 void DatabasePanel::showMovedRecord(int from, int to) {
-    const QSignalBlocker quiet(m_names);
-    m_names->insertItem(to, m_names->takeItem(from));
+    {
+        const QSignalBlocker quiet(m_names);
+        m_names->insertItem(to, m_names->takeItem(from));
+    }
+    // The current record goes along, whether moved or moved back by undo.
+    if (m_state.currentRecord == from && !isEditing()) {
+        selectRow(to);
+        selectRecord(to);
+    }
 }
 
 void DatabasePanel::showChangedRecord(int row) {
     if (QListWidgetItem* item = m_names->item(row))
         item->setText(m_project.records().at(row).name);
+    // Changed back by undo: Modify must not open on the values undone.
+    if (row == m_state.currentRecord && !isEditing())
+        showCurrentRecord();
     // The editor's copy of the names must show a renamed record too: Modify
     // opens the editor without refreshing it.
     copyNamesToEditor();
@@ -199,7 +244,7 @@ void DatabasePanel::selectRecord(int row) {
 void DatabasePanel::showCurrentRecord() {
     const int current = m_state.currentRecord;
     const AppEntry record = hasCurrentRecord() ? m_project.records().at(current) : AppEntry{};
-    m_editor->setFields(record);
+    m_editor->setFields(shownRecord(record));
     if (current > -1 && m_project.categoriesEnabled())
         m_editor->setCategory(record.category);
     copyNamesToEditor();
@@ -251,7 +296,9 @@ void DatabasePanel::addRecord() {
     const int position = std::clamp(m_state.currentRecord + 1, 0, int(m_project.records().size()));
     AppEntry added;
     added.category = configvalue::noCategory;
-    m_project.insertRecord(position, added);
+    // Added and filled in: one step, closed with the editor.
+    m_history.beginGroup(m_texts.text(u"hisAddRecord"));
+    m_history.insertRecord(position, added);
     selectRow(position);
     selectRecord(position);
 }
@@ -260,25 +307,23 @@ void DatabasePanel::modifyRecord() {
     // Nothing to edit: OK would have no record to store into.
     if (!hasCurrentRecord())
         return;
+    showCurrentRecord();
     openEditor();
 }
 
 void DatabasePanel::deleteRecord() {
     if (!hasCurrentRecord())
         return;
-    m_project.removeRecord(m_state.currentRecord);
-    // currentRecord stays, so the record that moved up is now the one that
-    // Modify, Delete and the moves act on; the list shows it selected rather
-    // than leaving a next Delete to remove a record nobody sees chosen.
-    selectRow(hasCurrentRecord() ? m_state.currentRecord : -1);
-    showCurrentRecord();
+    const QString name = m_project.records().at(m_state.currentRecord).name;
+    m_history.removeRecord(m_state.currentRecord);
+    emit statusMessage(m_texts.text(u"stsRecordDeleted").arg(name));
 }
 
 void DatabasePanel::moveUp() {
     if (!hasCurrentRecord() || m_state.currentRecord == 0)
         return;
     const int above = m_state.currentRecord - 1;
-    m_project.moveRecord(m_state.currentRecord, above);
+    m_history.moveRecord(m_state.currentRecord, above);
     selectRow(above);
     selectRecord(above);
 }
@@ -287,27 +332,26 @@ void DatabasePanel::moveDown() {
     if (!hasCurrentRecord() || m_state.currentRecord >= m_project.records().size() - 1)
         return;
     const int below = m_state.currentRecord + 1;
-    m_project.moveRecord(m_state.currentRecord, below);
+    m_history.moveRecord(m_state.currentRecord, below);
     selectRow(below);
     selectRecord(below);
 }
 
 void DatabasePanel::confirmRecord() {
     closeEditor();
-    for (const QString& name :
-         {u"Text11"_s, u"Text12"_s, u"Text13"_s, u"Text14"_s, u"Text15"_s, u"Text16"_s}) {
-        QLineEdit* field = m_editor->field(name);
-        field->setText(orUnset(field->text()));
+    if (hasCurrentRecord()) {
+        AppEntry stored = storedRecord(m_editor->fields());
+        stored.category =
+            m_project.categoriesEnabled() ? m_editor->category() : configvalue::noCategory;
+        m_history.setRecord(m_state.currentRecord, stored);
+        // As stored: a field typed as "NO" shows empty, as it reads back.
+        showCurrentRecord();
     }
-    if (!hasCurrentRecord())
-        return;
-    AppEntry stored = m_editor->fields();
-    stored.category =
-        m_project.categoriesEnabled() ? m_editor->category() : configvalue::noCategory;
-    m_project.setRecord(m_state.currentRecord, stored);
+    m_history.endGroup();
 }
 
 void DatabasePanel::cancelRecord() {
     closeEditor();
     showCurrentRecord();
+    m_history.endGroup();
 }

@@ -9,6 +9,7 @@
 class QListWidget;
 class QPushButton;
 class Project;
+class ProjectHistory;
 class Prompts;
 class RecordEditor;
 class UiTexts;
@@ -17,13 +18,14 @@ struct EditorState;
 // The Database panel: the list of the project's applications with add,
 // modify, delete and reorder, and the record editor that covers the panel
 // while a record is edited. The list shows the project's records by name, in
-// the same order; OK stores the edited record in the project.
+// the same order; add, OK, delete and the moves are steps of the project's
+// history. The fields show an unset value ("NO") as empty.
 class DatabasePanel : public QWidget {
     Q_OBJECT
 
 public:
-    DatabasePanel(Project& project, EditorState& state, const UiTexts& texts, Prompts& prompts,
-                  QWidget* parent = nullptr);
+    DatabasePanel(ProjectHistory& history, EditorState& state, const UiTexts& texts,
+                  Prompts& prompts, QWidget* parent = nullptr);
 
     bool isEditing() const;
 
@@ -46,6 +48,9 @@ signals:
     // end: empty fields), after a click, an add, a delete, a move, a cancel or
     // a file read. The main window shows the number in its Text17.
     void currentRecordShown(int currentRecord);
+    // What the status bar says of a change: a record deleted, which Ctrl+Z
+    // brings back.
+    void statusMessage(const QString& message);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -58,7 +63,7 @@ private:
     void showMovedRecord(int from, int to);
     void showChangedRecord(int row);
     // The choices of the record editor's category drop-down: every category,
-    // then one empty entry.
+    // in order.
     void showCategoryChoices();
     // Categories on: the record editor shows its category drop-down, and OK
     // stores its choice; off: OK stores "n/a".
@@ -83,7 +88,8 @@ private:
     void confirmRecord();
     void cancelRecord();
 
-    Project& m_project;
+    ProjectHistory& m_history;
+    const Project& m_project;
     EditorState& m_state;
     const UiTexts& m_texts;
 

@@ -21,6 +21,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include <array>
 #include <limits>
 
 using namespace Qt::StringLiterals;
@@ -69,14 +70,34 @@ QFrame* makePickerBox(const QString& name, QWidget* parent) {
 }
 
 QPushButton* addPicker(QFrame* box, const QString& name, const QString& tip, const QIcon& icon,
-                       const QString& caption = {}) {
-    auto* button = new QPushButton(caption, box);
+                       const QString& caption) {
+    // The icon with words beside it: an icon alone does not say what it picks.
+    auto* button = new QPushButton(icon, caption, box);
     button->setObjectName(name);
     button->setToolTip(tip);
-    if (caption.isEmpty())
-        button->setIcon(icon);
     box->layout()->addWidget(button);
     return button;
+}
+
+// The pickers of one button's command, in the one order that both buttons
+// share: program, zip, document, internet. names: their control names so.
+std::array<QPushButton*, 4> addCommandPickers(QFrame* box, const UiTexts& texts,
+                                              const std::array<QString, 4>& names) {
+    struct Kind {
+        const char16_t* tip;
+        QStyle::StandardPixmap icon;
+        const char16_t* caption;
+    };
+    constexpr Kind kinds[] = {{u"tipProgram", QStyle::SP_ComputerIcon, u"pckProgram"},
+                              {u"tipZip", QStyle::SP_DriveFDIcon, u"pckZip"},
+                              {u"tipAnyFile", QStyle::SP_FileIcon, u"pckDocument"},
+                              {u"tipInternet", QStyle::SP_DriveNetIcon, u"pckInternet"}};
+    std::array<QPushButton*, 4> buttons{};
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+        buttons[i] =
+            addPicker(box, names[i], texts.text(kinds[i].tip),
+                      box->style()->standardIcon(kinds[i].icon), texts.text(kinds[i].caption));
+    return buttons;
 }
 
 } // namespace
@@ -111,7 +132,7 @@ void RecordEditor::buildFields() {
     QFrame* picturePickers = makePickerBox(u"Picture4"_s, description);
     QPushButton* picturePicker =
         addPicker(picturePickers, u"Command12"_s, m_texts.text(u"tipPicture"),
-                  look->standardIcon(QStyle::SP_DirOpenIcon));
+                  look->standardIcon(QStyle::SP_DirOpenIcon), m_texts.text(u"pckPicture"));
     auto* pictureRow = new QHBoxLayout;
     pictureRow->addWidget(m_picture, 1);
     pictureRow->addWidget(picturePickers);
@@ -125,16 +146,8 @@ void RecordEditor::buildFields() {
     m_installCommand = makeField(u"Text13"_s, install);
     m_folder = makeField(u"Text14"_s, install);
     QFrame* installPickers = makePickerBox(u"Picture2"_s, install);
-    QPushButton* installZip = addPicker(installPickers, u"Command23"_s, m_texts.text(u"tipZip"),
-                                        look->standardIcon(QStyle::SP_DriveFDIcon));
-    QPushButton* installInternet =
-        addPicker(installPickers, u"Command20"_s, m_texts.text(u"tipInternet"),
-                  look->standardIcon(QStyle::SP_DriveNetIcon));
-    QPushButton* installProgram =
-        addPicker(installPickers, u"Command11"_s, m_texts.text(u"tipProgram"),
-                  look->standardIcon(QStyle::SP_ComputerIcon));
-    QPushButton* installDocument =
-        addPicker(installPickers, u"Command26"_s, m_texts.text(u"tipAnyFile"), {}, u"*.*"_s);
+    const auto [installProgram, installZip, installDocument, installInternet] = addCommandPickers(
+        installPickers, m_texts, {u"Command11"_s, u"Command23"_s, u"Command26"_s, u"Command20"_s});
     auto* installLayout = new QFormLayout(install);
     installLayout->addRow(makeLabel(u"Label20"_s, m_texts, install), m_installCaption);
     installLayout->addRow(makeLabel(u"Label21"_s, m_texts, install), m_installCommand);
@@ -147,15 +160,8 @@ void RecordEditor::buildFields() {
     m_extraCaption = makeField(u"Text15"_s, extra);
     m_extraCommand = makeField(u"Text16"_s, extra);
     QFrame* extraPickers = makePickerBox(u"Picture3"_s, extra);
-    QPushButton* extraZip = addPicker(extraPickers, u"Command24"_s, m_texts.text(u"tipZip"),
-                                      look->standardIcon(QStyle::SP_DriveFDIcon));
-    QPushButton* extraProgram = addPicker(extraPickers, u"Command14"_s, m_texts.text(u"tipProgram"),
-                                          look->standardIcon(QStyle::SP_ComputerIcon));
-    QPushButton* extraInternet =
-        addPicker(extraPickers, u"Command21"_s, m_texts.text(u"tipInternet"),
-                  look->standardIcon(QStyle::SP_DriveNetIcon));
-    QPushButton* extraDocument =
-        addPicker(extraPickers, u"Command27"_s, m_texts.text(u"tipAnyFile"), {}, u"*.*"_s);
+    const auto [extraProgram, extraZip, extraDocument, extraInternet] = addCommandPickers(
+        extraPickers, m_texts, {u"Command14"_s, u"Command24"_s, u"Command27"_s, u"Command21"_s});
     auto* extraLayout = new QFormLayout(extra);
     extraLayout->addRow(makeLabel(u"Label23"_s, m_texts, extra), m_extraCaption);
     extraLayout->addRow(makeLabel(u"Label24"_s, m_texts, extra), m_extraCommand);
@@ -248,12 +254,13 @@ void RecordEditor::setNames(const QStringList& names, int selectedRow) {
 }
 
 void RecordEditor::setCategoryChoices(const QStringList& categories) {
+    const bool hadChoice = m_category->currentIndex() >= 0;
     const QString kept = category();
     m_category->clear();
     m_category->addItems(categories);
-    m_category->addItem(QString());
     m_choiceCount = m_category->count();
-    setCategory(kept);
+    if (hadChoice)
+        setCategory(kept);
 }
 
 void RecordEditor::setCategoriesShown(bool shown) {

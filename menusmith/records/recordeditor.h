@@ -39,7 +39,7 @@ public:
     // List11: the names, with one selected (-1 for none).
     void setNames(const QStringList& names, int selectedRow);
 
-    // Combo1: the categories, then one empty entry.
+    // Combo1: the categories.
     void setCategoryChoices(const QStringList& categories);
     void setCategoriesShown(bool shown);
     // Selects category in the drop-down. A name that is not among the choices
@@ -84,7 +84,7 @@ private:
     QLineEdit* m_extraLinux = nullptr;     // TextExtraLinux, [EXTL]
     QLabel* m_categoryLabel = nullptr;     // Label30
     QComboBox* m_category = nullptr;       // Combo1
-    int m_choiceCount = 0;                 // the categories and the empty entry
+    int m_choiceCount = 0;                 // the categories
     QPushButton* m_ok = nullptr;           // Command7
     QPushButton* m_cancel = nullptr;       // Command99
     QPointer<AddressDialog> m_internet;

@@ -1,5 +1,7 @@
 #include "recordpickers.h"
 
+#include <programcommand.h>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -46,14 +48,14 @@ QList<PickedField> pickedFields(RecordPicker picker, const QString& storedPath,
     case RecordPicker::Picture:
         return {{u"Text11"_s, storedPath}};
     case RecordPicker::InstallProgram:
-        return {{u"Text13"_s, fileName}, {u"Text14"_s, folder}};
+        return {{u"Text13"_s, ProgramCommand::commandWord(fileName)}, {u"Text14"_s, folder}};
     case RecordPicker::InstallZip:
         // The menu's install button expects one blank after this prefix.
         return {{u"Text13"_s, u"[UNZIP] "_s + fileName}, {u"Text14"_s, folder}};
     case RecordPicker::InstallDocument:
         return {{u"Text13"_s, u"[ASS]"_s + fileName}, {u"Text14"_s, folder}};
     case RecordPicker::ExtraProgram:
-        return {{u"Text16"_s, storedPath}};
+        return {{u"Text16"_s, ProgramCommand::commandWord(storedPath)}};
     case RecordPicker::ExtraZip:
         return {{u"Text16"_s, u"[UNZIP]"_s + storedPath}};
     case RecordPicker::ExtraDocument:

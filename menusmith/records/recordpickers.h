@@ -37,6 +37,7 @@ using PickedField = std::pair<QString, QString>;
 // project stores it (relative to the project folder, "\" separators), fileName
 // its last part. The install pickers split it into the command and the folder
 // ([ESAM], which the menu puts in front of the command); the extra button has
-// no folder, so it keeps the whole path.
+// no folder, so it keeps the whole path. A program whose name has blanks is
+// written in double quotes, so that the command line keeps it whole.
 QList<PickedField> pickedFields(RecordPicker picker, const QString& storedPath,
                                 const QString& fileName);

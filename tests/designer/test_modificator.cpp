@@ -193,6 +193,8 @@ void TestModificator::init() {
     m_editor->show();
     m_designer = std::make_unique<LayoutDesigner>(*m_project, m_state, *m_texts, *m_prompts,
                                                   m_desktop, m_editor.get());
+    // As the editor window takes an applied visit (there through its history).
+    connect(m_designer.get(), &LayoutDesigner::applied, m_project.get(), &Project::setLayoutText);
 }
 
 void TestModificator::cleanup() {
@@ -211,6 +213,8 @@ void TestModificator::useLanguage(const QString& language) {
     m_texts = std::make_unique<UiTexts>(language);
     m_designer = std::make_unique<LayoutDesigner>(*m_project, m_state, *m_texts, *m_prompts,
                                                   m_desktop, m_editor.get());
+    // As the editor window takes an applied visit (there through its history).
+    connect(m_designer.get(), &LayoutDesigner::applied, m_project.get(), &Project::setLayoutText);
 }
 
 void TestModificator::openFile(const QString& name) {

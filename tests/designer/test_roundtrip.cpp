@@ -64,6 +64,8 @@ void TestRoundTrip::menuShowsWhatTheDesignerShowed() {
     QWidget editor;
     editor.show();
     LayoutDesigner designer(project, state, texts, prompts, desktop, &editor);
+    // As the editor window takes an applied visit (there through its history).
+    QObject::connect(&designer, &LayoutDesigner::applied, &project, &Project::setLayoutText);
 
     // Opening the project captures its layout; the author then opens the designer.
     designer.captureLayout();

@@ -187,7 +187,7 @@ void authorDisc(const QString& discFolder) {
         auto* category = named<QComboBox>(recordEditor, u"Combo1"_s);
         QVERIFY(category);
         // The new record's "n/a" is shown after the choices until one is chosen.
-        QCOMPARE(entries(category), (QStringList{u"Giochi"_s, u"Utility"_s, QString(), u"n/a"_s}));
+        QCOMPARE(entries(category), (QStringList{u"Giochi"_s, u"Utility"_s, u"n/a"_s}));
         QCOMPARE(category->currentText(), u"n/a"_s);
         QVERIFY(choose(category, app.category));
         QVERIFY(click(recordEditor, u"Command7"_s));

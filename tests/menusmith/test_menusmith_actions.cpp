@@ -15,6 +15,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
 
@@ -36,26 +37,37 @@ class TestActions : public QObject {
     Q_OBJECT
 
 private slots:
-    void testRunAnsweredNoStartsNothing() {
+    // menu reads the saved file: the test run asks to save only when there
+    // are unsaved changes, and Cancel starts nothing.
+    void testRunAsksOnlyAboutUnsavedChanges_data() {
+        QTest::addColumn<Prompts::Answer>("answer");
+        QTest::addColumn<bool>("started");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("Yes saves and starts") << Prompts::Answer::Yes << true << true;
+        QTest::newRow("No starts the saved file") << Prompts::Answer::No << true << false;
+        QTest::newRow("Cancel starts nothing") << Prompts::Answer::Cancel << false << false;
+    }
+    void testRunAsksOnlyAboutUnsavedChanges() {
+        QFETCH(Prompts::Answer, answer);
+        QFETCH(bool, started);
+        QFETCH(bool, saved);
         EditorFixture f;
         openEmptyProject(f);
         makeProgram(f.binFolder() + u"menu"_s);
-        f.prompts.expectMessageBox(Prompts::Answer::No, u"Aprire menu.exe ?"_s);
+        f.window->history().setSetting(ConfigTag::Title, u"Changed"_s);
+        f.prompts.expectMessageBox(answer, u"Salvare prima?"_s);
         f.window->testRun();
         const auto& question = f.prompts.asked().last();
-        QVERIFY(question.text.startsWith(u"Se il progetto non è stato salvato, non si potranno"_s));
-        QCOMPARE(question.title, u"ATTENZIONE"_s);
-        QCOMPARE(question.buttons, Prompts::Buttons::YesNo);
-        QCOMPARE(question.icon, Prompts::Icon::Information);
-        QCOMPARE(question.defaultButton, Prompts::Answer::No);
-        QVERIFY(f.desktop.calls().isEmpty());
+        QCOMPARE(question.buttons, Prompts::Buttons::YesNoCancel);
+        QCOMPARE(f.desktop.calls().size(), started ? 1 : 0);
+        QCOMPARE(EditorFixture::readFile(f.discFile(u"config.ini"_s)).contains("[TITL]Changed"),
+                 saved);
     }
 
     void testRunStartsTheMenuBesideTheEditorOnTheProject() {
         EditorFixture f;
         openEmptyProject(f);
         makeProgram(f.binFolder() + u"menu"_s);
-        f.prompts.expectMessageBox(Prompts::Answer::Yes);
         f.window->testRun();
         const QString disc = QDir::cleanPath(f.discFolder());
         QCOMPARE(f.desktop.log(), QStringList{u"start \"%1menu\" \"%2\" in %3"_s.arg(
@@ -69,7 +81,6 @@ private slots:
         openEmptyProject(f);
         makeProgram(f.binFolder() + u"menu"_s);
         makeProgram(f.discFile(u"menu"_s));
-        f.prompts.expectMessageBox(Prompts::Answer::Yes);
         f.window->testRun();
         QCOMPARE(f.desktop.log(),
                  QStringList{u"start \"%1menu\" in %2"_s.arg(f.discFolder(), f.discFolder())});
@@ -80,7 +91,6 @@ private slots:
         openEmptyProject(f);
         QDir(f.root.path()).mkpath(u"menu"_s);
         makeProgram(f.root.path() + u"/menu/menu"_s);
-        f.prompts.expectMessageBox(Prompts::Answer::Yes);
         f.window->testRun();
         QCOMPARE(f.desktop.calls().size(), 1);
         QVERIFY(
@@ -90,8 +100,8 @@ private slots:
     void testRunWithoutAMenuSaysSo() {
         EditorFixture f;
         openEmptyProject(f);
-        f.prompts.expectMessageBox(Prompts::Answer::Yes)
-            .expectMessageBox(Prompts::Answer::Ok, u"Il programma menu non è stato trovato."_s);
+        f.prompts.expectMessageBox(Prompts::Answer::Ok,
+                                   u"Il programma menu non è stato trovato."_s);
         f.window->testRun();
         QVERIFY(f.prompts.asked().last().text.contains(QDir::toNativeSeparators(f.discFolder())));
         QVERIFY(f.desktop.calls().isEmpty());
@@ -102,8 +112,7 @@ private slots:
         openEmptyProject(f);
         makeProgram(f.binFolder() + u"menu"_s);
         f.desktop.setResult(RecordingDesktop::Action::StartProgram, false);
-        f.prompts.expectMessageBox(Prompts::Answer::Yes)
-            .expectMessageBox(Prompts::Answer::Ok, u"Il programma menu non è partito."_s);
+        f.prompts.expectMessageBox(Prompts::Answer::Ok, u"Il programma menu non è partito."_s);
         f.window->testRun();
         QCOMPARE(f.desktop.calls().size(), 1);
     }
@@ -122,6 +131,24 @@ private slots:
         f.child<QPushButton>(u"Command25"_s)->click();
         f.window->findChild<QAction*>(u"Readme"_s)->trigger();
         QCOMPARE(f.desktop.log(), (QStringList{u"open "_s + page, u"open "_s + page}));
+    }
+
+    // The guide that F1 opens covers what authors look for, and every
+    // picture it shows lies beside it.
+    void theGuideCoversTheEditor_data() {
+        QTest::addColumn<QString>("topic");
+        for (const auto topic : {u"Check disc", u"Prepare disc", u"Ctrl+Z", u"Drag</b>", u"Save As",
+                                 u"Recent projects", u"logo.bmp", u"<kbd>F1</kbd>"})
+            QTest::newRow(QString::fromUtf16(topic).toUtf8()) << QString::fromUtf16(topic);
+    }
+    void theGuideCoversTheEditor() {
+        QFETCH(QString, topic);
+        const QString folder = QStringLiteral(HELP_DIR "/");
+        const QString page = QString::fromUtf8(EditorFixture::readFile(folder + u"index.htm"_s));
+        QVERIFY(page.contains(topic));
+        static const QRegularExpression image(u"<img src=\"([^\"]+)\""_s);
+        for (const QRegularExpressionMatch& each : image.globalMatch(page))
+            QVERIFY2(QFileInfo::exists(folder + each.captured(1)), qPrintable(each.captured(1)));
     }
 
     void mailAndWebLinks() {
@@ -195,14 +222,19 @@ private slots:
             {{u"file", u"File", u"File", u""},
              {{u"nuovo", u"&Nuovo Progetto...", u"New Project", u"Ctrl+N"},
               {u"load", u"&Apri...", u"Open Project", u"Ctrl+A"},
+              {u"mnuRecent", u"Progetti &recenti", u"Recent projects", u""},
               {u"fileSeparatorOpen", u"", u"", u""},
               {u"save", u"&Salva", u"Save", u"Ctrl+S"},
+              {u"saveAs", u"Salva &con nome...", u"Save As...", u"Ctrl+Shift+S"},
               {u"fileSeparatorSave", u"", u"", u""},
               {u"testamenu2", u"Testa menu.exe", u"Test menu", u"Ctrl+T"},
               {u"fileSeparatorTest", u"", u"", u""},
               {u"esci", u"&Esci", u"Exit", u"Ctrl+Q"}}},
+            {{u"Modifica", u"&Modifica", u"Edit", u""},
+             {{u"mnuUndo", u"Annulla", u"Undo", u"Ctrl+Z"},
+              {u"mnuRedo", u"Ripeti", u"Redo", u"Ctrl+Shift+Z"}}},
             {{u"Progetto", u"&Progetto", u"Project", u""},
-             {{u"file2", u"&File ", u"File", u"F1"},
+             {{u"file2", u"&File ", u"File", u""},
               {u"Configurazionetesto", u"&Configurazione testo", u"Text config", u"F2"},
               {u"icone", u"&Icone", u"Icons", u"F3"},
               {u"categorie", u"&Categorie", u"Category set", u"F4"},
@@ -211,7 +243,7 @@ private slots:
               {u"CheckDisc", u"Verifica disco", u"Check disc", u"F7"},
               {u"PrepareDisc", u"Prepara disco…", u"Prepare disc…", u""}}},
             {{u"Help", u"&Help", u"Help", u""},
-             {{u"Readme", u"Guida", u"Readme", u""},
+             {{u"Readme", u"Guida", u"Readme", u"F1"},
               {u"Aboutbox", u"About", u"About", u""},
               {u"helpSeparatorAbout", u"", u"", u""},
               {u"Emailme", u"E-mail", u"E-mail", u""},
@@ -297,7 +329,7 @@ private slots:
     void englishCaptionsAndMessages() {
         EditorFixture f(u"EN"_s);
         QCOMPARE(f.window->state().editorLanguage, u"EN"_s);
-        QCOMPARE(f.window->windowTitle(), u"Menusmith. "_s);
+        QCOMPARE(f.window->windowTitle(), u"Menusmith"_s);
         QCOMPARE(f.child<QPushButton>(u"Command13"_s)->text(), u"Graphics"_s);
         QCOMPARE(f.child<QPushButton>(u"Command99"_s)->text(), u"CANCEL"_s);
         QCOMPARE(f.child<QPushButton>(u"Command1"_s)->text(), u"Open Project"_s);
@@ -311,8 +343,6 @@ private slots:
                                    u"You must open or create the config.ini"_s);
         f.window->selectPanel(EditorWindow::Panel::Icons);
         QCOMPARE(f.prompts.asked().last().title, u"Attention"_s);
-        f.prompts.expectMessageBox(Prompts::Answer::No, u"Exit ?"_s);
-        f.window->exitEditor();
         f.prompts.expectSaveFile(std::nullopt);
         f.window->newProject();
         QCOMPARE(f.prompts.asked().last().file.title, u"Save a config.ini file"_s);

@@ -163,8 +163,8 @@ private slots:
         triggerCheck(f);
         QVERIFY(!f.window->checkWindow());
 
-        f.prompts.expectMessageBox(Prompts::Answer::Yes, u"Salvare prima?"_s)
-            .expectMessageBox(Prompts::Answer::Ok);
+        // Yes is the author's word to save: no second question about overwriting.
+        f.prompts.expectMessageBox(Prompts::Answer::Yes, u"Salvare prima?"_s);
         triggerCheck(f);
         QVERIFY(f.window->checkWindow() && f.window->checkWindow()->isVisible());
         QVERIFY(EditorFixture::readFile(f.discFile(u"config.ini"_s)).contains("[TITL]Changed"));

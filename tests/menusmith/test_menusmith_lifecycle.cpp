@@ -5,6 +5,7 @@
 #include "designerwindow.h"
 #include "layoutdesigner.h"
 #include "modificatorwindow.h"
+#include "recordeditor.h"
 
 #include <configwriter.h>
 #include <layoutblock.h>
@@ -60,7 +61,7 @@ class TestLifecycle : public QObject {
 private slots:
     void startsOnTheFilePanelWithoutAProject() {
         EditorFixture f;
-        QCOMPARE(f.window->windowTitle(), u"Menusmith. "_s);
+        QCOMPARE(f.window->windowTitle(), u"Menusmith"_s);
         QCOMPARE(f.window->currentPanel(), EditorWindow::Panel::File);
         QVERIFY(f.child<QRadioButton>(u"Option1"_s)->isChecked());
         QVERIFY(f.child<QLineEdit>(u"Text18"_s)->text().isEmpty());
@@ -219,10 +220,10 @@ private slots:
         QVERIFY(f.window->project().categoriesEnabled());
         auto* combo = f.child<QComboBox>(u"Combo1"_s);
         QVERIFY(combo);
-        QCOMPARE(combo->count(), 3);
+        // The categories and nothing else: no blank entry.
+        QCOMPARE(combo->count(), 2);
         QCOMPARE(combo->itemText(0), u"Giochi"_s);
         QCOMPARE(combo->itemText(1), u"Utility"_s);
-        QCOMPARE(combo->itemText(2), QString());
     }
 
     void openCancelledOrUnreadableKeepsTheProject() {
@@ -253,8 +254,9 @@ private slots:
         const auto& question = f.prompts.asked().last();
         QCOMPARE(question.title, u"Sovrascrivere"_s);
         QCOMPARE(question.buttons, Prompts::Buttons::OkCancel);
-        QCOMPARE(f.child<QLineEdit>(u"Text1"_s)->text(), u"NO"_s);
-        QCOMPARE(f.child<QLineEdit>(u"Text8"_s)->text(), u"NO"_s);
+        // "NO" in the file; the fields stay empty.
+        QCOMPARE(f.child<QLineEdit>(u"Text1"_s)->text(), QString());
+        QCOMPARE(f.child<QLineEdit>(u"Text8"_s)->text(), QString());
         const QByteArray saved = EditorFixture::readFile(f.discFile(u"config.ini"_s));
         QVERIFY(saved.contains("\r\n[TITL]NO\r\n"));
         QVERIFY(saved.contains("\r\n[NOME]One\r\n"));
@@ -458,8 +460,14 @@ private slots:
         QCOMPARE(f.window->state().currentRecord, 1);
         QCOMPARE(f.child<QLineEdit>(u"Text17"_s)->text(), u"1"_s);
 
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
         f.child<QPushButton>(u"Command4"_s)->click();
         QVERIFY(f.window->databasePanel()->isEditing());
+        // The form has the room it needs, or its fields would overlap.
+        const QWidget* form = f.window->databasePanel()->recordEditor();
+        QVERIFY(form->width() >= form->minimumSizeHint().width());
+        QVERIFY(form->height() >= form->minimumSizeHint().height());
         for (const auto name :
              {u"Option1", u"Option2", u"Option3", u"Option4", u"Option5", u"Command13"})
             QVERIFY(!f.child<QWidget>(QString::fromUtf16(name))->isEnabled());
@@ -475,28 +483,76 @@ private slots:
         QVERIFY(f.window->findChild<QAction*>(u"save"_s)->isEnabled());
     }
 
-    void exitAnsweredNoKeepsRunning() {
+    void exitWithoutChangesAsksNothing() {
         EditorFixture f;
         f.window->show();
         QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
-        f.prompts.expectMessageBox(Prompts::Answer::No, u"Uscire comunque ?"_s);
+        f.window->exitEditor();
+        QVERIFY(!f.window->isVisible());
+    }
+
+    // New and Open ask only when changes would be lost; Cancel stays, Save
+    // saves first, Discard goes on without.
+    void newAndOpenAskOnlyAboutUnsavedChanges_data() {
+        QTest::addColumn<bool>("isNew");
+        QTest::addColumn<bool>("changed");
+        QTest::addColumn<Prompts::Answer>("answer");
+        QTest::newRow("open, nothing changed") << false << false << Prompts::Answer::Ok;
+        QTest::newRow("open, Cancel") << false << true << Prompts::Answer::Cancel;
+        QTest::newRow("open, Discard") << false << true << Prompts::Answer::Discard;
+        QTest::newRow("new, Save") << true << true << Prompts::Answer::Save;
+    }
+    void newAndOpenAskOnlyAboutUnsavedChanges() {
+        QFETCH(bool, isNew);
+        QFETCH(bool, changed);
+        QFETCH(Prompts::Answer, answer);
+        EditorFixture f;
+        EditorFixture::writeFile(f.discFile(u"config.ini"_s), "[TITL]Old\r\n");
+        f.openThroughDialog(f.discFile(u"config.ini"_s));
+        if (changed) {
+            f.child<QLineEdit>(u"Text1"_s)->setText(u"New"_s);
+            f.prompts.expectMessageBox(answer, u"Salvare le modifiche?"_s);
+        }
+        const bool goesOn = answer != Prompts::Answer::Cancel;
+        if (goesOn && isNew)
+            f.prompts.expectSaveFile(std::nullopt);
+        else if (goesOn)
+            f.prompts.expectOpenFile(std::nullopt);
+        if (isNew)
+            f.window->newProject();
+        else
+            f.window->openProject();
+        QCOMPARE(f.prompts.remaining(), 0);
+        QCOMPARE(EditorFixture::readFile(f.discFile(u"config.ini"_s)).contains("[TITL]New"),
+                 answer == Prompts::Answer::Save);
+    }
+
+    void exitWithChangesAsksSaveDiscardCancel() {
+        EditorFixture f;
+        EditorFixture::writeFile(f.discFile(u"config.ini"_s), "[TITL]Old\r\n");
+        f.openThroughDialog(f.discFile(u"config.ini"_s));
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+        f.child<QLineEdit>(u"Text1"_s)->setText(u"New"_s);
+
+        f.prompts.expectMessageBox(Prompts::Answer::Cancel, u"Salvare le modifiche?"_s);
         f.window->exitEditor();
         QVERIFY(f.window->isVisible());
         const auto& question = f.prompts.asked().last();
         QVERIFY(question.text.startsWith(u"Se il progetto non è stato salvato tutte"_s));
-        QCOMPARE(question.title, u"ATTENZIONE"_s);
-        QCOMPARE(question.buttons, Prompts::Buttons::YesNo);
-        QCOMPARE(question.icon, Prompts::Icon::Information);
-        QCOMPARE(question.defaultButton, Prompts::Answer::No);
+        QCOMPARE(question.buttons, Prompts::Buttons::SaveDiscardCancel);
+        QCOMPARE(question.defaultButton, Prompts::Answer::Save);
 
-        // The close box asks the same; No cancels the close.
-        f.prompts.expectMessageBox(Prompts::Answer::No, u"Uscire comunque ?"_s);
+        // The close box asks the same; Cancel cancels the close.
+        f.prompts.expectMessageBox(Prompts::Answer::Cancel, u"Salvare le modifiche?"_s);
         QVERIFY(!f.window->close());
         QVERIFY(f.window->isVisible());
 
-        f.prompts.expectMessageBox(Prompts::Answer::Yes, u"Uscire comunque ?"_s);
+        // Save writes the file without the overwrite question, then exits.
+        f.prompts.expectMessageBox(Prompts::Answer::Save, u"Salvare le modifiche?"_s);
         f.window->exitEditor();
         QVERIFY(!f.window->isVisible());
+        QVERIFY(EditorFixture::readFile(f.discFile(u"config.ini"_s)).contains("[TITL]New\r\n"));
     }
 };
 

@@ -52,7 +52,7 @@ private slots:
         QVERIFY(project.isModified());
     }
 
-    void aSaveWritesNoIntoTheEmptySettingsOnceWritten() {
+    void aSaveWritesNoForTheEmptySettingsAndKeepsThemEmpty() {
         QTemporaryDir dir;
         Project project;
         project.open(dir.filePath(u"missing/config.ini"_s), projectFromBytes(kFile));
@@ -65,9 +65,9 @@ private slots:
         project.setFile(dir.filePath(u"config.ini"_s));
         QSignalSpy settings(&project, &Project::settingChanged);
         QVERIFY(project.save().ok);
-        QCOMPARE(project.setting(ConfigTag::IntroText), u"NO"_s);
-        QCOMPARE(settings.count(), 1);
-        QCOMPARE(settings.first().first().value<ConfigTag>(), ConfigTag::IntroText);
+        // Empty in the editor, "NO" in the file.
+        QCOMPARE(project.setting(ConfigTag::IntroText), QString());
+        QCOMPARE(settings.count(), 0);
         QVERIFY(!project.isModified());
         QFile file(project.file());
         QVERIFY(file.open(QIODevice::ReadOnly));

@@ -1,4 +1,5 @@
 #include "projectfile.h"
+#include "uitexts.h"
 
 #include <QDir>
 #include <QFile>
@@ -48,19 +49,30 @@ private slots:
         QCOMPARE(project.config.apps[2].category, u"n/a"_s);
     }
 
+    // The first line of a new file is in the editor's language, and a file
+    // made in any language opens as a config.ini.
+    void newProjectFile_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("start");
+        QTest::newRow("Italian") << u"IT"_s << u"Nuovo file config.ini creato il "_s;
+        QTest::newRow("English") << u"EN"_s << u"New config.ini file created on "_s;
+    }
     void newProjectFile() {
+        QFETCH(QString, language);
+        QFETCH(QString, start);
         QTemporaryDir dir;
         const QString path = dir.filePath(u"config.ini"_s);
         const QDate date(2026, 3, 4);
-        QCOMPARE(writeNewProject(path, date), FileProblem::None);
+        const QString line = UiTexts(language).text(u"txtNewFileLine");
+        QCOMPARE(writeNewProject(path, line, date), FileProblem::None);
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(QString::fromLatin1(file.readAll()), newProjectLine(date) + u"\r\n"_s);
-        QVERIFY(newProjectLine(date).startsWith(u"Nuovo file config.ini creato il "_s));
-        QVERIFY(
-            newProjectLine(date).endsWith(QLocale::system().toString(date, QLocale::ShortFormat)));
+        const QByteArray bytes = file.readAll();
+        QCOMPARE(QString::fromLatin1(bytes),
+                 start + QLocale::system().toString(date, QLocale::ShortFormat) + u"\r\n"_s);
+        QVERIFY(projectFromBytes(bytes).looksLikeConfig);
 
-        QCOMPARE(writeNewProject(dir.filePath(u"no/such/config.ini"_s), date),
+        QCOMPARE(writeNewProject(dir.filePath(u"no/such/config.ini"_s), line, date),
                  FileProblem::FolderNotFound);
     }
 
@@ -78,7 +90,6 @@ private slots:
         QVERIFY(!projectFromBytes("Dear author,\r\nthanks.\r\n").looksLikeConfig);
         QVERIFY(projectFromBytes("").looksLikeConfig);
         QVERIFY(projectFromBytes("x\n[CO1T]5").looksLikeConfig);
-        QVERIFY(projectFromBytes(newProjectLine(QDate(2026, 1, 2)).toLatin1()).looksLikeConfig);
     }
 };
 

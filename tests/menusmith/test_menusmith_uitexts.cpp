@@ -24,7 +24,7 @@ private slots:
                                                  {u"All files (*.*)"_s, u"*.*"_s}};
         QCOMPARE(en.filter(u"filterProgram"), program);
         QCOMPARE(it.filter(u"filterZip").last().description, u"Tutti i file (*.*)"_s);
-        QCOMPARE(en.filter(u"filterZip").first().description, u"Files zip (*.zip)"_s);
+        QCOMPARE(en.filter(u"filterZip").first().description, u"Zip files (*.zip)"_s);
         const auto image = en.filter(u"filterImage");
         QCOMPARE(image.size(), 6);
         QCOMPARE(image[3], (Prompts::FileFilter{u"Metafiles (*.wmf,*.emf)"_s, u"*.wmf;*.emf"_s}));
@@ -35,12 +35,16 @@ private slots:
                      {u"Tutti i files (*.htm, *.gif, *.avi, *.wav, *.*)"_s, u"*.*"_s}}));
     }
 
-    void iconFilterIsTheSameInBothLanguages() {
+    void iconFilterHasTheSamePatternsInBothLanguages() {
         const auto icon = UiTexts(u"EN").filter(u"filterIcon");
-        QCOMPARE(icon, UiTexts(u"IT").filter(u"filterIcon"));
+        const auto italian = UiTexts(u"IT").filter(u"filterIcon");
         QCOMPARE(icon.size(), 6);
+        QCOMPARE(italian.size(), icon.size());
+        for (qsizetype i = 0; i < icon.size(); ++i)
+            QCOMPARE(icon[i].patterns, italian[i].patterns);
         QCOMPARE(icon.first(), (Prompts::FileFilter{u"Icons (*.ico,*.cur)"_s, u"*.ico;*.cur"_s}));
-        QCOMPARE(icon.last().description, u"Tutti i file (*.*)"_s);
+        QCOMPARE(icon.last().description, u"All files (*.*)"_s);
+        QCOMPARE(italian.last().description, u"Tutti i file (*.*)"_s);
         for (const QString& key : UiTexts::filterKeys())
             QVERIFY2(!UiTexts(u"IT").filter(key).isEmpty(), qPrintable(key));
     }

@@ -28,27 +28,45 @@ private slots:
     void blanksAroundTheAddressAreKept();
     void targetIsTheOneAtOkTime();
     void cancelAndCloseBoxHandNothingOver();
+    void enterConfirmsTheAddress();
 };
+
+void TestForm4::enterConfirmsTheAddress() {
+    EditorState state;
+    const UiTexts texts(u"EN");
+    QPointer<AddressDialog> dialog = new AddressDialog(state, texts);
+    dialog->show();
+    QSignalSpy chosen(dialog.data(), &AddressDialog::commandChosen);
+    setText(dialog, u"Text1"_s, u"http://example.org"_s);
+    QTest::keyClick(control<QLineEdit>(dialog, u"Text1"_s), Qt::Key_Return);
+    QCOMPARE(chosen.count(), 1);
+    QCOMPARE(chosen.first().at(1).toString(), u"[INTERNET]http://example.org"_s);
+    flushDeletes();
+}
 
 void TestForm4::loadsWithWebAddressInBothLanguages_data() {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("webCaption");
     QTest::addColumn<QString>("cancelCaption");
-    QTest::newRow("IT") << u"IT"_s << u"INDIRIZZO WEB (http)"_s << u"Cancella"_s;
-    QTest::newRow("EN") << u"EN"_s << u"Web Address (http)"_s << u"Cancel"_s;
+    QTest::addColumn<QString>("title");
+    QTest::newRow("IT") << u"IT"_s << u"INDIRIZZO WEB (http)"_s << u"Cancella"_s
+                        << u"INERNET SHORTCUT"_s;
+    QTest::newRow("EN") << u"EN"_s << u"Web Address (http)"_s << u"Cancel"_s
+                        << u"INTERNET SHORTCUT"_s;
 }
 
 void TestForm4::loadsWithWebAddressInBothLanguages() {
     QFETCH(QString, language);
     QFETCH(QString, webCaption);
     QFETCH(QString, cancelCaption);
+    QFETCH(QString, title);
     EditorState state;
     const UiTexts texts(language);
     AddressDialog dialog(state, texts);
     dialog.setAttribute(Qt::WA_DeleteOnClose, false);
 
     QCOMPARE(dialog.objectName(), u"Form4"_s);
-    QCOMPARE(dialog.windowTitle(), u"INERNET SHORTCUT"_s);
+    QCOMPARE(dialog.windowTitle(), title);
     QVERIFY(!dialog.isModal());
     QCOMPARE(control<QLabel>(&dialog, u"Label1"_s)->text(), texts.text(u"txtInternetHint"));
     QVERIFY(control<QLabel>(&dialog, u"Label1"_s)->alignment() & Qt::AlignHCenter);

@@ -5,6 +5,7 @@
 
 #include <editorstate.h>
 #include <project.h>
+#include <projecthistory.h>
 #include <uitexts.h>
 
 #include <QCheckBox>
@@ -29,7 +30,8 @@ private slots:
     void switchingOffAndOnKeepsTheList();
     void cancelHidesTheInputBoxAndKeepsItsText();
     void confirmAppendsTrimmedAndRebuilds();
-    void firstCategoryGivesItAndAnEmptyEntry();
+    void enterConfirmsTheNewName();
+    void firstCategoryIsTheOnlyChoice();
     void removeTakesTheSelectedOneAndRebuilds();
     void removeWithoutSelectionDoesNothing();
     void movingChangesTheOrderButNotTheChoices();
@@ -46,6 +48,7 @@ private:
     UiTexts m_texts{u"IT"};
     ScriptedPrompts* m_prompts = nullptr;
     Project* m_project = nullptr;
+    ProjectHistory* m_history = nullptr;
     CategoriesPanel* m_panel = nullptr;
     QSignalSpy* m_choices = nullptr;
     QSignalSpy* m_shown = nullptr;
@@ -54,7 +57,8 @@ private:
 void TestCategories::init() {
     m_prompts = new ScriptedPrompts;
     m_project = new Project;
-    m_panel = new CategoriesPanel(*m_project, m_texts);
+    m_history = new ProjectHistory(*m_project, m_texts);
+    m_panel = new CategoriesPanel(*m_history, m_texts, *m_prompts);
     m_panel->show();
     m_choices = new QSignalSpy(m_project, &Project::categoriesChanged);
     m_shown = new QSignalSpy(m_project, &Project::categoriesEnabledChanged);
@@ -64,6 +68,7 @@ void TestCategories::cleanup() {
     delete m_choices;
     delete m_shown;
     delete m_panel;
+    delete m_history;
     delete m_project;
     delete m_prompts;
 }
@@ -162,19 +167,28 @@ void TestCategories::confirmAppendsTrimmedAndRebuilds() {
     QCOMPARE(m_choices->count(), 3);
 }
 
-void TestCategories::firstCategoryGivesItAndAnEmptyEntry() {
+void TestCategories::enterConfirmsTheNewName() {
+    setCategories(*m_project, true, {});
+    QVERIFY(click(m_panel, u"Command28"_s));
+    setText(m_panel, u"Text20"_s, u"Giochi"_s);
+    QTest::keyClick(control<QLineEdit>(m_panel, u"Text20"_s), Qt::Key_Return);
+    QCOMPARE(m_project->categories(), QStringList{u"Giochi"_s});
+    QVERIFY(!widget(u"Frame18"_s)->isVisible());
+}
+
+void TestCategories::firstCategoryIsTheOnlyChoice() {
     // Wired as the main window wires the two panels.
-    DatabasePanel records(*m_project, m_state, m_texts, *m_prompts);
+    DatabasePanel records(*m_history, m_state, m_texts, *m_prompts);
     setCategories(*m_project, false, {});
     control<QCheckBox>(m_panel, u"Check1"_s)->click();
     addCategory(u"Giochi"_s);
     auto* combo = control<QComboBox>(&records, u"Combo1"_s);
-    QCOMPARE(entries(combo), (QStringList{u"Giochi"_s, QString()}));
+    QCOMPARE(entries(combo), (QStringList{u"Giochi"_s}));
     QVERIFY(!combo->isHidden());
     QVERIFY(!control<QLabel>(&records, u"Label30"_s)->isHidden());
 
     addCategory(QString());
-    QCOMPARE(entries(combo), (QStringList{u"Giochi"_s, QString(), QString()}));
+    QCOMPARE(entries(combo), (QStringList{u"Giochi"_s, QString()}));
 
     control<QCheckBox>(m_panel, u"Check1"_s)->click();
     QVERIFY(combo->isHidden());
@@ -235,7 +249,8 @@ void TestCategories::movesAtTheEndsDoNothing() {
 
 void TestCategories::captionsComeFromTheTexts() {
     const UiTexts english(u"EN");
-    CategoriesPanel panel(*m_project, english);
+    ProjectHistory history(*m_project, english);
+    CategoriesPanel panel(history, english, *m_prompts);
     QCOMPARE(control<QCheckBox>(&panel, u"Check1"_s)->text(), u"Use Categories"_s);
     QCOMPARE(control<QPushButton>(&panel, u"Command28"_s)->text(), u"ADD"_s);
     QCOMPARE(control<QPushButton>(&panel, u"Command29"_s)->text(), u"Remove"_s);

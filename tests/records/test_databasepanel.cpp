@@ -4,9 +4,11 @@
 #include "scriptedprompts.h"
 
 #include <editorstate.h>
+#include <projecthistory.h>
 #include <uitexts.h>
 
 #include <QLabel>
+#include <QLayout>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -74,6 +76,7 @@ private:
     EditorState m_state;
     UiTexts m_texts{u"IT"};
     Project* m_project = nullptr;
+    ProjectHistory* m_history = nullptr;
     ScriptedPrompts* m_prompts = nullptr;
     DatabasePanel* m_panel = nullptr;
     QSignalSpy* m_editing = nullptr;
@@ -82,8 +85,9 @@ private:
 void TestDatabasePanel::init() {
     m_state = EditorState{};
     m_project = new Project;
+    m_history = new ProjectHistory(*m_project, m_texts);
     m_prompts = new ScriptedPrompts;
-    m_panel = new DatabasePanel(*m_project, m_state, m_texts, *m_prompts);
+    m_panel = new DatabasePanel(*m_history, m_state, m_texts, *m_prompts);
     m_panel->resize(700, 500);
     m_panel->show();
     setRecords(*m_project, {app(u"A"_s), app(u"B"_s), app(u"C"_s)});
@@ -94,6 +98,7 @@ void TestDatabasePanel::cleanup() {
     delete m_editing;
     delete m_panel;
     delete m_prompts;
+    delete m_history;
     delete m_project;
 }
 
@@ -215,10 +220,16 @@ void TestDatabasePanel::addThenOkWithEmptyFieldsStoresNo() {
     const AppEntry expected{QString(), QString(), u"NO"_s, u"NO"_s, u"NO"_s,
                             u"NO"_s,   u"NO"_s,   u"NO"_s, u"n/a"_s};
     QCOMPARE(m_project->records().first(), expected);
-    // The fields show what was stored.
-    QCOMPARE(text(m_panel, u"Text11"_s), u"NO"_s);
-    QCOMPARE(text(m_panel, u"Text16"_s), u"NO"_s);
+    // The fields show the unset values as they were typed: empty.
+    QCOMPARE(text(m_panel, u"Text11"_s), QString());
+    QCOMPARE(text(m_panel, u"Text16"_s), QString());
     QCOMPARE(text(m_panel, u"Text9"_s), QString());
+    // A field typed as "NO" is unset too, as the menu reads it.
+    QVERIFY(click(m_panel, u"Command4"_s));
+    setText(m_panel, u"Text12"_s, u"NO"_s);
+    QVERIFY(click(m_panel, u"Command7"_s));
+    QCOMPARE(m_project->records().first(), expected);
+    QCOMPARE(text(m_panel, u"Text12"_s), QString());
 }
 
 void TestDatabasePanel::okStoresTheFieldsAndTheChosenCategory() {
@@ -440,7 +451,7 @@ void TestDatabasePanel::categoryNotOfferedIsKept() {
     select(0);
     // Shown to the author, after the choices.
     QCOMPARE(combo()->currentText(), stored);
-    QCOMPARE(entries(combo()), (QStringList{u"Giochi"_s, QString(), stored}));
+    QCOMPARE(entries(combo()), (QStringList{u"Giochi"_s, stored}));
     QVERIFY(click(m_panel, u"Command4"_s));
     setText(m_panel, u"Text10"_s, u"new text"_s);
     QVERIFY(click(m_panel, u"Command7"_s));
@@ -449,7 +460,7 @@ void TestDatabasePanel::categoryNotOfferedIsKept() {
 
     select(1);
     QCOMPARE(combo()->currentText(), u"Giochi"_s);
-    QCOMPARE(entries(combo()), (QStringList{u"Giochi"_s, QString()}));
+    QCOMPARE(entries(combo()), (QStringList{u"Giochi"_s}));
     select(0);
     QVERIFY(click(m_panel, u"Command4"_s));
     combo()->setCurrentIndex(0);
@@ -463,7 +474,7 @@ void TestDatabasePanel::rebuiltChoicesKeepTheRecordsCategory() {
     select(0);
     QCOMPARE(combo()->currentText(), u"Utility"_s);
     setCategories(*m_project, true, {u"Audio"_s, u"Giochi"_s, u"Utility"_s});
-    QCOMPARE(entries(combo()), (QStringList{u"Audio"_s, u"Giochi"_s, u"Utility"_s, QString()}));
+    QCOMPARE(entries(combo()), (QStringList{u"Audio"_s, u"Giochi"_s, u"Utility"_s}));
     QCOMPARE(combo()->currentText(), u"Utility"_s);
     QVERIFY(click(m_panel, u"Command4"_s));
     QVERIFY(click(m_panel, u"Command7"_s));
@@ -472,14 +483,26 @@ void TestDatabasePanel::rebuiltChoicesKeepTheRecordsCategory() {
 
 void TestDatabasePanel::captionsAndTooltipsComeFromTheTexts() {
     const UiTexts english(u"EN");
-    DatabasePanel panel(*m_project, m_state, english, *m_prompts);
+    ProjectHistory history(*m_project, english);
+    DatabasePanel panel(history, m_state, english, *m_prompts);
     QCOMPARE(control<QPushButton>(&panel, u"Command5"_s)->text(), u"Add"_s);
     QCOMPARE(control<QPushButton>(&panel, u"Command4"_s)->text(), u"Modify"_s);
     QCOMPARE(control<QPushButton>(&panel, u"Command6"_s)->text(), u"Delete"_s);
     QCOMPARE(control<QPushButton>(&panel, u"Command99"_s)->text(), u"CANCEL"_s);
     QCOMPARE(control<QPushButton>(&panel, u"Command7"_s)->text(), u"OK"_s);
-    QCOMPARE(control<QPushButton>(&panel, u"Command26"_s)->text(), u"*.*"_s);
-    QCOMPARE(control<QPushButton>(&panel, u"Command27"_s)->text(), u"*.*"_s);
+    QCOMPARE(control<QPushButton>(&panel, u"Command26"_s)->text(), u"Document..."_s);
+    QCOMPARE(control<QPushButton>(&panel, u"Command27"_s)->text(), u"Document..."_s);
+    // Both buttons' pickers in one order, each with words beside its icon.
+    const auto captions = [&panel](const QString& box) {
+        QStringList shown;
+        const QLayout* row = control<QWidget>(&panel, box)->layout();
+        for (int i = 0; i < row->count(); ++i)
+            shown.append(qobject_cast<QPushButton*>(row->itemAt(i)->widget())->text());
+        return shown;
+    };
+    QCOMPARE(captions(u"Picture2"_s),
+             (QStringList{u"Program..."_s, u"Zip..."_s, u"Document..."_s, u"Internet..."_s}));
+    QCOMPARE(captions(u"Picture3"_s), captions(u"Picture2"_s));
     QCOMPARE(control<QLabel>(&panel, u"Label30"_s)->text(), u"category"_s);
     QCOMPARE(control<QPushButton>(&panel, u"Command12"_s)->toolTip(), english.text(u"tipPicture"));
     QCOMPARE(control<QPushButton>(&panel, u"Command24"_s)->toolTip(), english.text(u"tipZip"));

@@ -6,7 +6,9 @@
 #include "scriptedprompts.h"
 
 #include <editorstate.h>
+#include <programcommand.h>
 #include <project.h>
+#include <projecthistory.h>
 #include <uitexts.h>
 
 #include <QDir>
@@ -38,6 +40,8 @@ private slots:
     void outsideFileIsCopiedIntoItsKindsFolder();
     void fileOutsideTheProjectKeepsItsAbsolutePath();
     void cancelledPickerChangesNothing();
+    void programNamesReachTheMenuWhole_data();
+    void programNamesReachTheMenuWhole();
     void internetFromInstallThenExtraFillsTheExtraCommand();
     void internetFromInstallFillsTheInstallCommand();
     void internetCancelWritesNothing();
@@ -52,6 +56,7 @@ private:
     QString m_folder;
     EditorState m_state;
     Project* m_project = nullptr;
+    ProjectHistory* m_history = nullptr;
     UiTexts m_texts{u"IT"};
     ScriptedPrompts* m_prompts = nullptr;
     DatabasePanel* m_panel = nullptr;
@@ -63,9 +68,10 @@ void TestPickers::init() {
     QVERIFY(QDir().mkpath(m_folder + u"setup"_s));
     m_state = EditorState{};
     m_project = new Project;
+    m_history = new ProjectHistory(*m_project, m_texts);
     m_project->setFile(m_folder + u"config.ini"_s);
     m_prompts = new ScriptedPrompts;
-    m_panel = new DatabasePanel(*m_project, m_state, m_texts, *m_prompts);
+    m_panel = new DatabasePanel(*m_history, m_state, m_texts, *m_prompts);
     m_panel->resize(700, 500);
     m_panel->show();
     setRecords(*m_project, {AppEntry{u"Game"_s, u"d"_s, u"NO"_s, u"INSTALLA"_s, u"old.exe"_s,
@@ -84,6 +90,7 @@ QString TestPickers::writeOutside(const QString& name) {
 void TestPickers::cleanup() {
     delete m_panel;
     delete m_prompts;
+    delete m_history;
     delete m_project;
     flushDeletes();
 }
@@ -154,8 +161,9 @@ void TestPickers::installZipInTheProjectFolderGetsNoFolder() {
     QCOMPARE(text(m_panel, u"Text14"_s), QString());
     QVERIFY(click(m_panel, u"Command7"_s));
     QCOMPARE(m_project->records().first().installCommand, u"[UNZIP] game.zip"_s);
+    // "NO" in the file, empty in the form.
     QCOMPARE(m_project->records().first().folder, u"NO"_s);
-    QCOMPARE(text(m_panel, u"Text14"_s), u"NO"_s);
+    QCOMPARE(text(m_panel, u"Text14"_s), QString());
 }
 
 void TestPickers::documentsAndExtraProgramKeepTheirPrefixes() {
@@ -218,12 +226,39 @@ void TestPickers::fileOutsideTheProjectKeepsItsAbsolutePath() {
              QString());
 }
 
+void TestPickers::programNamesReachTheMenuWhole_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("program"); // as the menu's command-line split gives it back
+    QTest::newRow("install, blanks")
+        << u"Command11"_s << u"Text13"_s << u"setup/my setup.exe"_s << u"my setup.exe"_s;
+    QTest::newRow("extra, blanks")
+        << u"Command14"_s << u"Text16"_s << u"setup/read me.sh"_s << u"setup\\read me.sh"_s;
+    QTest::newRow("install, quote")
+        << u"Command11"_s << u"Text13"_s << u"setup/a\"b.sh"_s << u"a\"b.sh"_s;
+    QTest::newRow("install, plain")
+        << u"Command11"_s << u"Text13"_s << u"setup/plain.exe"_s << u"plain.exe"_s;
+}
+
+void TestPickers::programNamesReachTheMenuWhole() {
+    QFETCH(QString, button);
+    QFETCH(QString, field);
+    QFETCH(QString, file);
+    QFETCH(QString, program);
+    m_prompts->expectOpenFile(inProject(file));
+    QVERIFY(click(m_panel, button));
+    const QString commandLine = text(m_panel, field);
+    QCOMPARE(ProgramCommand::fromCommandLine(commandLine, m_folder).written, program);
+    QCOMPARE(commandLine == program, !program.contains(u' ') && !program.contains(u'"'));
+}
+
 void TestPickers::cancelledPickerChangesNothing() {
     for (int i = 0; i < 7; ++i)
         m_prompts->expectOpenFile(std::nullopt);
     for (const RecordPicker picker : allRecordPickers())
         QVERIFY(click(m_panel, pickerDialog(picker).buttonName));
-    QCOMPARE(text(m_panel, u"Text11"_s), u"NO"_s);
+    QCOMPARE(text(m_panel, u"Text11"_s), QString());
     QCOMPARE(text(m_panel, u"Text13"_s), u"old.exe"_s);
     QCOMPARE(text(m_panel, u"Text14"_s), u"old\\"_s);
     QCOMPARE(text(m_panel, u"Text16"_s), u"old.txt"_s);

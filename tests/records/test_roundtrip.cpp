@@ -8,6 +8,7 @@
 #include <configreader.h>
 #include <configwriter.h>
 #include <editorstate.h>
+#include <projecthistory.h>
 #include <uitexts.h>
 
 #include <QCheckBox>
@@ -39,8 +40,9 @@ struct TestRoundTrip::Editor {
     UiTexts texts{u"IT"};
     ScriptedPrompts prompts;
     Project model;
-    CategoriesPanel categories{model, texts};
-    DatabasePanel records{model, state, texts, prompts};
+    ProjectHistory history{model, texts};
+    CategoriesPanel categories{history, texts, prompts};
+    DatabasePanel records{history, state, texts, prompts};
 
     explicit Editor(const QString& projectFolder) {
         model.setFile(projectFolder + u"config.ini"_s);
@@ -91,7 +93,7 @@ void TestRoundTrip::threeApplicationsWithCategoriesSurviveSaveAndOpen() {
     click(&editor.categories, u"Command33"_s);
     QCOMPARE(editor.model.categories(), (QStringList{u"Utility"_s, u"Giochi"_s}));
     QCOMPARE(entries(control<QComboBox>(&editor.records, u"Combo1"_s)),
-             (QStringList{u"Giochi"_s, u"Utility"_s, QString()}));
+             (QStringList{u"Giochi"_s, u"Utility"_s}));
 
     editor.prompts.expectOpenFile(project + u"games/tetris.zip"_s)
         .expectOpenFile(project + u"shots/tetris.bmp"_s)
@@ -127,7 +129,7 @@ void TestRoundTrip::threeApplicationsWithCategoriesSurviveSaveAndOpen() {
 
     const QList<AppEntry> expected{
         {u"Manual"_s, u"Manual: a description"_s, u"NO"_s, u"LEGGI"_s, u"[ASS]manual.pdf"_s,
-         u"NO"_s, u"NO"_s, u"NO"_s, QString()},
+         u"NO"_s, u"NO"_s, u"NO"_s, u"n/a"_s},
         {u"Tetris"_s, u"Tetris: a description"_s, u"shots\\tetris.bmp"_s, u"INSTALLA"_s,
          u"[UNZIP] tetris.zip"_s, u"games\\"_s, u"NO"_s,
          u"[INTERNET]http://www.example.com/tetris"_s, u"Giochi"_s},
@@ -160,7 +162,7 @@ void TestRoundTrip::threeApplicationsWithCategoriesSurviveSaveAndOpen() {
     QCOMPARE(entries(control<QListWidget>(&reopened.records, u"List2"_s)),
              (QStringList{u"Manual"_s, u"Tetris"_s, u"Editor"_s}));
     QCOMPARE(entries(control<QComboBox>(&reopened.records, u"Combo1"_s)),
-             (QStringList{u"Utility"_s, u"Giochi"_s, QString()}));
+             (QStringList{u"Utility"_s, u"Giochi"_s}));
     control<QListWidget>(&reopened.records, u"List2"_s)->setCurrentRow(2);
     QCOMPARE(control<QComboBox>(&reopened.records, u"Combo1"_s)->currentText(), u"Utility"_s);
     QCOMPARE(text(&reopened.records, u"Text16"_s), u"[ASS]tools\\edit.txt"_s);
@@ -202,7 +204,7 @@ void TestRoundTrip::removedCategoryStaysWithItsApplications() {
     click(&editor.categories, u"Command29"_s);
     // The record's removed category stays in view after the choices.
     QCOMPARE(entries(control<QComboBox>(&editor.records, u"Combo1"_s)),
-             (QStringList{u"Utility"_s, QString(), u"Giochi"_s}));
+             (QStringList{u"Utility"_s, u"Giochi"_s}));
     // Edited again without touching the drop-down: the name stays.
     click(&editor.records, u"Command4"_s);
     setText(&editor.records, u"Text15"_s, u"LEGGIMI"_s);

@@ -5,6 +5,7 @@
 #include "scriptedprompts.h"
 
 #include <editorstate.h>
+#include <projecthistory.h>
 #include <uitexts.h>
 
 #include <QLabel>
@@ -22,7 +23,8 @@ private slots:
         const UiTexts texts(u"EN");
         ScriptedPrompts prompts;
         Project project;
-        DatabasePanel panel(project, state, texts, prompts);
+        ProjectHistory history(project, texts);
+        DatabasePanel panel(history, state, texts, prompts);
         panel.resize(700, 600);
         panel.show();
         AppEntry tool{u"Tool"_s, u"d"_s,    u"NO"_s, u"Install"_s, u"setup.exe"_s,

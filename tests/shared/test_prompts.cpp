@@ -132,6 +132,9 @@ void TestPrompts::messageBoxButtons_data() {
     QTest::newRow("abort retry ignore")
         << int(Buttons::AbortRetryIgnore)
         << int(QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore);
+    QTest::newRow("save discard cancel")
+        << int(Buttons::SaveDiscardCancel)
+        << int(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
 }
 
 void TestPrompts::messageBoxButtons() {
@@ -165,6 +168,7 @@ void TestPrompts::escapeOnlyWhereThereIsACancel() {
 void TestPrompts::answersForButtons() {
     QCOMPARE(promptdialogs::answerFor(QMessageBox::Yes), Answer::Yes);
     QCOMPARE(promptdialogs::answerFor(QMessageBox::Ignore), Answer::Ignore);
+    QCOMPARE(promptdialogs::answerFor(QMessageBox::Discard), Answer::Discard);
     QCOMPARE(promptdialogs::answerFor(QMessageBox::NoButton), Answer::Cancel);
 }
 

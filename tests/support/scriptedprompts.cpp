@@ -16,6 +16,7 @@ Prompts::Answer cancellingAnswer(Prompts::Buttons buttons) {
     case Prompts::Buttons::OkCancel:
     case Prompts::Buttons::YesNoCancel:
     case Prompts::Buttons::RetryCancel:
+    case Prompts::Buttons::SaveDiscardCancel:
         return Prompts::Answer::Cancel;
     }
     return Prompts::Answer::Cancel;
