@@ -38,6 +38,8 @@ public:
 
     // The buttons and the record editor, for the main window and for tests.
     RecordEditor* recordEditor() const { return m_editor; }
+    // List2, for the tools of the record list (filter, drag and drop).
+    QListWidget* nameList() const { return m_names; }
 
 signals:
     // The record editor opened (true) or closed (false). While it is open the
@@ -85,6 +87,9 @@ private:
     void deleteRecord();
     void moveUp();
     void moveDown();
+    // The nearest row before (step -1) or after (+1) row that the list
+    // shows; -1 for none. With a filter on, a move passes the hidden ones.
+    int shownNeighbour(int row, int step) const;
     void confirmRecord();
     void cancelRecord();
 
