@@ -278,8 +278,8 @@ void EditorWindow::buildMenus() {
 
     // New, Open and Exit stay available while a record is edited.
     m_lockedActions = m_panelActions;
-    m_lockedActions << saveItem << saveAsItem << importItem << testItem << designerItem
-                    << checkItem << publishItem;
+    m_lockedActions << saveItem << saveAsItem << importItem << testItem << designerItem << checkItem
+                    << publishItem;
 }
 
 void EditorWindow::buildEditMenu() {

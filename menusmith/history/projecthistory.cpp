@@ -122,7 +122,8 @@ void ProjectHistory::importRecords(int row, const QList<AppEntry>& records,
     if (row < 0 || row > m_project.records().size() || records.isEmpty())
         return;
     Project& project = m_project;
-    auto* step = new HistoryStep(m_texts.text(u"hisImportRecords").arg(records.size()), [] {}, [] {});
+    auto* step = new HistoryStep(
+        m_texts.text(u"hisImportRecords").arg(records.size()), [] {}, [] {});
     // Children run in order and are undone in reverse: the categories first.
     for (const QString& name : newCategories) {
         new HistoryStep(
@@ -137,8 +138,7 @@ void ProjectHistory::importRecords(int row, const QList<AppEntry>& records,
 }
 
 void ProjectHistory::sortRecords(const QList<int>& order) {
-    if (order.size() != m_project.records().size() ||
-        std::is_sorted(order.cbegin(), order.cend()))
+    if (order.size() != m_project.records().size() || std::is_sorted(order.cbegin(), order.cend()))
         return;
     // What takes it back: each record to the row it came from.
     QList<int> back(order.size(), -1);

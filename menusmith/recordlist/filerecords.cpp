@@ -60,8 +60,9 @@ RecordPicker installPickerFor(ImportKind kind) {
 // files share, else programs, what discs mostly carry.
 ImportKind sharedKind(const QList<FileRecord>& records) {
     const ImportKind first = records.isEmpty() ? ImportKind::Program : records.first().file.kind;
-    const bool shared = std::all_of(records.cbegin(), records.cend(),
-                                    [first](const FileRecord& each) { return each.file.kind == first; });
+    const bool shared =
+        std::all_of(records.cbegin(), records.cend(),
+                    [first](const FileRecord& each) { return each.file.kind == first; });
     return shared ? first : ImportKind::Program;
 }
 
@@ -128,16 +129,16 @@ int addFileRecords(ProjectHistory& history, const UiTexts& texts, Prompts& promp
     incoming.reserve(records.size());
     for (const FileRecord& each : records)
         incoming.append({each.file.path, each.file.folder});
-    const QStringList placed = ProjectImport(project.folder(), texts, prompts)
-                                   .bringInAll(incoming, sharedKind(records));
+    const QStringList placed =
+        ProjectImport(project.folder(), texts, prompts).bringInAll(incoming, sharedKind(records));
     QList<AppEntry> made;
     made.reserve(records.size());
     QStringList newCategories;
     for (qsizetype i = 0; i < records.size(); ++i) {
         AppEntry record = recordForFile(project.folder(), placed.at(i), records.at(i).file.kind);
         record.name = records.at(i).name;
-        record.category = project.categoriesEnabled() ? records.at(i).category
-                                                       : configvalue::noCategory;
+        record.category =
+            project.categoriesEnabled() ? records.at(i).category : configvalue::noCategory;
         if (project.categoriesEnabled() && !record.category.isEmpty() &&
             !project.categories().contains(record.category) &&
             !newCategories.contains(record.category))

@@ -13,8 +13,8 @@
 
 #include <QDir>
 
-FolderImport::FolderImport(ProjectHistory& history, const EditorState& state,
-                           const UiTexts& texts, Prompts& prompts, QWidget* dialogParent)
+FolderImport::FolderImport(ProjectHistory& history, const EditorState& state, const UiTexts& texts,
+                           Prompts& prompts, QWidget* dialogParent)
     : m_history(history)
     , m_state(state)
     , m_texts(texts)

@@ -13,9 +13,9 @@ ImportListModel::ImportListModel(const QList<FileToImport>& files, const QString
     for (const FileToImport& file : files) {
         const QString subfolder = file.folder.section(u'/', 0, 0);
         const bool ticked = file.kind == ImportKind::Program || file.kind == ImportKind::Archive;
-        m_rows.append({{file, recordNameOf(file.path),
-                        subfolder.isEmpty() ? defaultCategory : subfolder},
-                       ticked});
+        m_rows.append(
+            {{file, recordNameOf(file.path), subfolder.isEmpty() ? defaultCategory : subfolder},
+             ticked});
     }
 }
 

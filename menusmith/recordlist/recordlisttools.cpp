@@ -34,8 +34,8 @@ QStringList localFiles(const QMimeData& mime) {
 
 } // namespace
 
-RecordListTools::RecordListTools(DatabasePanel& panel, ProjectHistory& history,
-                                 EditorState& state, const UiTexts& texts, Prompts& prompts)
+RecordListTools::RecordListTools(DatabasePanel& panel, ProjectHistory& history, EditorState& state,
+                                 const UiTexts& texts, Prompts& prompts)
     : QObject(&panel)
     , m_panel(panel)
     , m_history(history)
@@ -63,6 +63,7 @@ RecordListTools::RecordListTools(DatabasePanel& panel, ProjectHistory& history,
     m_names->setDragEnabled(true);
     m_names->setDragDropMode(QAbstractItemView::InternalMove);
     m_names->setDropIndicatorShown(true);
+    m_viewport = m_names->viewport();
     m_names->viewport()->setAcceptDrops(true);
     m_names->viewport()->installEventFilter(this);
 
@@ -111,8 +112,7 @@ int RecordListTools::dropRow(QPointF position) const {
     const QPoint point = position.toPoint();
     const QModelIndex index = m_names->indexAt(point);
     if (index.isValid())
-        return point.y() < m_names->visualRect(index).center().y() ? index.row()
-                                                                    : index.row() + 1;
+        return point.y() < m_names->visualRect(index).center().y() ? index.row() : index.row() + 1;
     for (int row = m_names->count() - 1; row >= 0; --row) {
         if (!m_names->isRowHidden(row))
             return row + 1;
@@ -163,16 +163,24 @@ void RecordListTools::addFiles(const QStringList& paths, int row) {
 }
 
 bool RecordListTools::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != m_names->viewport())
+    // Not m_names->viewport(): the list may be half destroyed by now.
+    if (watched != m_viewport)
         return false;
     switch (event->type()) {
     case QEvent::DragEnter:
     case QEvent::DragMove: {
         auto* drag = static_cast<QDragMoveEvent*>(event);
-        // The list's own drags are the view's to show.
-        if (!drag->mimeData() || !drag->mimeData()->hasUrls())
+        const QMimeData* mime = drag->mimeData();
+        if (!mime)
             return false;
-        if (m_panel.isEditing() || localFiles(*drag->mimeData()).isEmpty()) {
+        if (draggedRow(*mime) >= 0 && (!drag->source() || drag->source() == m_names)) {
+            // The list's own drag: the view shows where it would land.
+            if (event->type() == QEvent::DragMove)
+                return false;
+            drag->setAccepted(!m_panel.isEditing());
+            return true;
+        }
+        if (m_panel.isEditing() || localFiles(*mime).isEmpty()) {
             drag->ignore();
         } else {
             drag->setDropAction(Qt::CopyAction);

@@ -61,7 +61,8 @@ private:
     const UiTexts& m_texts;
     Prompts& m_prompts;
     FolderImport m_folderImport;
-    QListWidget* m_names = nullptr;  // List2
-    QLineEdit* m_filter = nullptr;   // TextRecordFilter
-    QPushButton* m_sort = nullptr;   // CommandSortRecords
+    QListWidget* m_names = nullptr; // List2
+    QObject* m_viewport = nullptr;  // its viewport, which the drops reach
+    QLineEdit* m_filter = nullptr;  // TextRecordFilter
+    QPushButton* m_sort = nullptr;  // CommandSortRecords
 };
