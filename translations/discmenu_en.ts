@@ -1099,7 +1099,7 @@ Copy them to the new folder?</translation>
     </message>
     <message id="smith.mnuImportFolder">
         <source></source>
-        <translation>Import a folder…</translation>
+        <translation>Import a folder...</translation>
     </message>
     <message id="smith.txtImportFolder">
         <source></source>

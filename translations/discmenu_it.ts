@@ -1099,7 +1099,7 @@ Copiarli nella nuova cartella?</translation>
     </message>
     <message id="smith.mnuImportFolder">
         <source></source>
-        <translation>Importa una cartella…</translation>
+        <translation>&amp;Importa una cartella...</translation>
     </message>
     <message id="smith.txtImportFolder">
         <source></source>

@@ -13,16 +13,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-QPushButton* makeButton(const QString& name, const QString& caption, QWidget* parent) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    return button;
-}
-
-} // namespace
-
 ImportListDialog::ImportListDialog(ImportListModel& model, bool categoriesShown,
                                    const UiTexts& texts, QWidget* parent)
     : QDialog(parent) {
@@ -41,10 +31,14 @@ ImportListDialog::ImportListDialog(ImportListModel& model, bool categoriesShown,
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->resizeColumnsToContents();
 
-    auto* tickAll = makeButton(u"CommandTickAll"_s, texts.text(u"impTickAll"), this);
-    auto* tickNone = makeButton(u"CommandTickNone"_s, texts.text(u"impTickNone"), this);
-    auto* ok = makeButton(u"CommandImportOk"_s, u"OK"_s, this);
-    auto* cancel = makeButton(u"CommandImportCancel"_s, texts.text(u"impCancel"), this);
+    auto* tickAll = new QPushButton(texts.text(u"impTickAll"), this);
+    tickAll->setObjectName(u"CommandTickAll"_s);
+    auto* tickNone = new QPushButton(texts.text(u"impTickNone"), this);
+    tickNone->setObjectName(u"CommandTickNone"_s);
+    auto* ok = new QPushButton(u"OK"_s, this);
+    ok->setObjectName(u"CommandImportOk"_s);
+    auto* cancel = new QPushButton(texts.text(u"impCancel"), this);
+    cancel->setObjectName(u"CommandImportCancel"_s);
     ok->setDefault(true);
     connect(tickAll, &QPushButton::clicked, &model, [&model] { model.setAllTicked(true); });
     connect(tickNone, &QPushButton::clicked, &model, [&model] { model.setAllTicked(false); });

@@ -90,11 +90,19 @@ void RecordListTools::applyFilter() {
     const QList<AppEntry>& records = m_project.records();
     for (int row = 0; row < m_names->count() && row < records.size(); ++row)
         m_names->setRowHidden(row, !recordMatches(records.at(row), wanted));
+    // Delete and the moves act on the current record: never on one hidden.
+    const int current = m_state.currentRecord;
+    if (current >= 0 && current < m_names->count() && m_names->isRowHidden(current))
+        m_panel.showRecord(-1);
 }
 
 void RecordListTools::showInserted(int row) {
-    if (!m_panel.isEditing())
-        m_panel.showRecord(row);
+    if (m_panel.isEditing())
+        return;
+    // The records just made are what the author wants to see.
+    if (row < m_names->count() && m_names->isRowHidden(row))
+        m_filter->clear();
+    m_panel.showRecord(row);
 }
 
 void RecordListTools::followReordered(const QList<int>& order) {
@@ -132,11 +140,11 @@ int RecordListTools::draggedRow(const QMimeData& mime) const {
     return stream.status() == QDataStream::Ok && row < m_project.records().size() ? row : -1;
 }
 
-bool RecordListTools::drop(const QMimeData& mime, QPointF position) {
+bool RecordListTools::drop(const QMimeData& mime, QPointF position, bool fromList) {
     if (m_panel.isEditing())
         return false;
     const int before = dropRow(position);
-    if (const int from = draggedRow(mime); from >= 0) {
+    if (const int from = fromList ? draggedRow(mime) : -1; from >= 0) {
         if (const int to = moveTarget(from, before); to >= 0)
             m_history.moveRecord(from, to);
         return true;
@@ -173,7 +181,8 @@ bool RecordListTools::eventFilter(QObject* watched, QEvent* event) {
         const QMimeData* mime = drag->mimeData();
         if (!mime)
             return false;
-        if (draggedRow(*mime) >= 0 && (!drag->source() || drag->source() == m_names)) {
+        // Another program's list drags rows of its own, not ours.
+        if (drag->source() == m_names) {
             // The list's own drag: the view shows where it would land.
             if (event->type() == QEvent::DragMove)
                 return false;
@@ -190,7 +199,8 @@ bool RecordListTools::eventFilter(QObject* watched, QEvent* event) {
     }
     case QEvent::Drop: {
         auto* dropped = static_cast<QDropEvent*>(event);
-        const bool taken = dropped->mimeData() && drop(*dropped->mimeData(), dropped->position());
+        const bool taken = dropped->mimeData() && drop(*dropped->mimeData(), dropped->position(),
+                                                       dropped->source() == m_names);
         // Never a move: the view would then take the dragged rows out itself.
         dropped->setDropAction(Qt::CopyAction);
         dropped->setAccepted(taken);

@@ -37,8 +37,9 @@ public:
 
     void sortByName();
     // What a drop at position (in the list's viewport) does with mime, as the
-    // drop event would; true when it took the drop.
-    bool drop(const QMimeData& mime, QPointF position);
+    // drop event does: the list's own drag (fromList) moves the dragged
+    // record, local files become records. True when it took the drop.
+    bool drop(const QMimeData& mime, QPointF position, bool fromList);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

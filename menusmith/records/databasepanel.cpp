@@ -221,9 +221,12 @@ void DatabasePanel::resizeEvent(QResizeEvent* event) {
 }
 
 void DatabasePanel::showRecord(int row) {
-    if (isEditing() || row < 0 || row >= m_names->count())
+    if (isEditing() || row < -1 || row >= m_names->count())
         return;
-    m_names->setCurrentRow(row);
+    if (row < 0)
+        selectRow(-1);
+    else
+        m_names->setCurrentRow(row);
     selectRecord(row);
 }
 

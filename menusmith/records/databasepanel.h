@@ -29,7 +29,8 @@ public:
 
     bool isEditing() const;
 
-    // Makes record row current and shows it, as a click on its name does.
+    // Makes record row current and shows it, as a click on its name does;
+    // -1 leaves no record current (one the filter hides, for instance).
     void showRecord(int row);
     // Opens the record editor on record row, as a click on its name and Modify
     // do. Nothing happens while a record is being edited or for a row that

@@ -3,6 +3,7 @@
 // from the file manager and a folder imported, each an undoable step.
 #include "databasepanel.h"
 #include "editorfixture.h"
+#include "importlistdialog.h"
 #include "importlistmodel.h"
 #include "recordlisttools.h"
 #include "recordstesting.h"
@@ -11,6 +12,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMimeData>
+#include <QTableView>
 #include <QUrl>
 
 using namespace Qt::StringLiterals;
@@ -45,6 +47,8 @@ private slots:
     void droppedFilesBecomeRecordsInOneStep();
     void folderImportAddsTheTickedRowsInOneStep();
     void folderImportWithNothingToAddChangesNothing();
+    void listDialogTicksEveryRowAndHidesCategoriesWhenOff_data();
+    void listDialogTicksEveryRowAndHidesCategoriesWhenOff();
 
 private:
     QListWidget* list() const { return m_fixture->child<QListWidget>(u"List2"_s); }
@@ -114,17 +118,21 @@ void TestRecordListPanel::filterShowsTheMatchingRecords_data() {
 
 void TestRecordListPanel::filterShowsTheMatchingRecords() {
     QFETCH(QString, filter);
+    QFETCH(QStringList, shown);
+    m_fixture->window->databasePanel()->showRecord(0);
     setFilter(filter);
-    QTEST(shown(), "shown");
+    QCOMPARE(this->shown(), shown);
+    // Delete and the moves must not act on a record the filter hides.
+    QCOMPARE(m_fixture->window->state().currentRecord, shown.contains(u"Tool A"_s) ? 0 : -1);
     // A record changed, added or undone is judged again.
     const bool gamesShown = filter.isEmpty() || filter == u"game"_s;
     m_fixture->window->history().setRecord(0, app(u"Game A"_s));
     m_fixture->window->history().insertRecord(0, app(u"Game Z"_s));
-    QCOMPARE(shown().contains(u"Game A"_s), gamesShown);
-    QCOMPARE(shown().contains(u"Game Z"_s), gamesShown);
+    QCOMPARE(this->shown().contains(u"Game A"_s), gamesShown);
+    QCOMPARE(this->shown().contains(u"Game Z"_s), gamesShown);
     stack().undo();
     stack().undo();
-    QTEST(shown(), "shown");
+    QCOMPARE(this->shown(), shown);
 }
 
 void TestRecordListPanel::draggedRecordKeepsItsPlaceAmongThoseShown_data() {
@@ -152,7 +160,13 @@ void TestRecordListPanel::draggedRecordKeepsItsPlaceAmongThoseShown() {
     setFilter(u"tool"_s);
     const QPoint point =
         onto >= 0 ? at(onto, upper) : at(4, false) + QPoint(0, list()->sizeHintForRow(0));
-    drop(list()->model()->mimeData({list()->model()->index(from, 0)}), point);
+    const std::unique_ptr<QMimeData> dragged(
+        list()->model()->mimeData({list()->model()->index(from, 0)}));
+    // The same rows dragged from another program's list are none of ours.
+    QDragEnterEvent foreign(point, Qt::MoveAction, dragged.get(), Qt::LeftButton, {});
+    QCoreApplication::sendEvent(list()->viewport(), &foreign);
+    QVERIFY(!foreign.isAccepted());
+    QVERIFY(tools()->drop(*dragged, point, true));
     QTEST(names(), "order");
     QCOMPARE(shown().size(), 3);
     QCOMPARE(stack().count(), 1);
@@ -289,6 +303,28 @@ QCOMPARE(import.importFolder(folder), 0);
     });
     QCOMPARE(import.importFolder(folder), 0);
     QCOMPARE(stack().count(), 0);
+    }
+
+    void TestRecordListPanel::listDialogTicksEveryRowAndHidesCategoriesWhenOff_data() {
+        QTest::addColumn<bool>("categoriesOn");
+        QTest::newRow("categories on") << true;
+        QTest::newRow("categories off") << false;
+    }
+
+    void TestRecordListPanel::listDialogTicksEveryRowAndHidesCategoriesWhenOff() {
+        QFETCH(bool, categoriesOn);
+        const UiTexts& texts = m_fixture->window->texts();
+        ImportListModel model({{u"/f/a.exe"_s, QString(), ImportKind::Program},
+                               {u"/f/b.pdf"_s, QString(), ImportKind::Document}},
+                              QString(), texts);
+        ImportListDialog dialog(model, categoriesOn, texts);
+        auto* table = dialog.findChild<QTableView*>(u"TableImport"_s);
+        QCOMPARE(table->isColumnHidden(ImportListModel::CategoryColumn), !categoriesOn);
+        QCOMPARE(model.tickedRecords().size(), 1);
+        click(&dialog, u"CommandTickAll"_s);
+        QCOMPARE(model.tickedRecords().size(), 2);
+        click(&dialog, u"CommandTickNone"_s);
+        QVERIFY(model.tickedRecords().isEmpty());
     }
 
     QTEST_MAIN(TestRecordListPanel)

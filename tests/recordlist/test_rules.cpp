@@ -50,6 +50,7 @@ private slots:
     void droppedFoldersGiveTheirFilesInOrder();
     void outsideFilesAreCopiedWithOneQuestion_data();
     void outsideFilesAreCopiedWithOneQuestion();
+    void failedCopyIsToldOnceForTheWholeDrop();
 
 private:
     UiTexts m_texts{u"EN"};
@@ -206,6 +207,22 @@ void TestRecordListRules::outsideFilesAreCopiedWithOneQuestion() {
         QVERIFY(copy.open(QIODevice::ReadOnly));
         QCOMPARE(copy.readAll(), sources.at(i).toUtf8());
     }
+}
+
+void TestRecordListRules::failedCopyIsToldOnceForTheWholeDrop() {
+    QTemporaryDir dir;
+    const QString root = dir.path() + u'/';
+    writeFile(root + u"proj/setups"_s); // a file where the folder should go
+    const QStringList outside{root + u"out/a.exe"_s, root + u"out/b.exe"_s};
+    for (const QString& file : outside)
+        writeFile(file);
+    ScriptedPrompts prompts;
+    prompts.expectInputBox(u"setups/x"_s)
+        .expectMessageBox(Prompts::Answer::Ok, u"cannot be made"_s);
+    const QStringList result =
+        ProjectImport(root + u"proj/"_s, m_texts, prompts)
+            .bringInAll({{outside.at(0), {}}, {outside.at(1), {}}}, ImportKind::Program);
+    QCOMPARE(result, outside);
 }
 
 QTEST_MAIN(TestRecordListRules)
