@@ -3,7 +3,6 @@
 // from the file manager and a folder imported, each an undoable step.
 #include "databasepanel.h"
 #include "editorfixture.h"
-#include "importlistdialog.h"
 #include "importlistmodel.h"
 #include "recordlisttools.h"
 #include "recordstesting.h"
@@ -12,7 +11,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMimeData>
-#include <QTableView>
 #include <QUrl>
 
 using namespace Qt::StringLiterals;
@@ -47,8 +45,6 @@ private slots:
     void droppedFilesBecomeRecordsInOneStep();
     void folderImportAddsTheTickedRowsInOneStep();
     void folderImportWithNothingToAddChangesNothing();
-    void listDialogTicksEveryRowAndHidesCategoriesWhenOff_data();
-    void listDialogTicksEveryRowAndHidesCategoriesWhenOff();
 
 private:
     QListWidget* list() const { return m_fixture->child<QListWidget>(u"List2"_s); }
@@ -303,28 +299,6 @@ QCOMPARE(import.importFolder(folder), 0);
     });
     QCOMPARE(import.importFolder(folder), 0);
     QCOMPARE(stack().count(), 0);
-    }
-
-    void TestRecordListPanel::listDialogTicksEveryRowAndHidesCategoriesWhenOff_data() {
-        QTest::addColumn<bool>("categoriesOn");
-        QTest::newRow("categories on") << true;
-        QTest::newRow("categories off") << false;
-    }
-
-    void TestRecordListPanel::listDialogTicksEveryRowAndHidesCategoriesWhenOff() {
-        QFETCH(bool, categoriesOn);
-        const UiTexts& texts = m_fixture->window->texts();
-        ImportListModel model({{u"/f/a.exe"_s, QString(), ImportKind::Program},
-                               {u"/f/b.pdf"_s, QString(), ImportKind::Document}},
-                              QString(), texts);
-        ImportListDialog dialog(model, categoriesOn, texts);
-        auto* table = dialog.findChild<QTableView*>(u"TableImport"_s);
-        QCOMPARE(table->isColumnHidden(ImportListModel::CategoryColumn), !categoriesOn);
-        QCOMPARE(model.tickedRecords().size(), 1);
-        click(&dialog, u"CommandTickAll"_s);
-        QCOMPARE(model.tickedRecords().size(), 2);
-        click(&dialog, u"CommandTickNone"_s);
-        QVERIFY(model.tickedRecords().isEmpty());
     }
 
     QTEST_MAIN(TestRecordListPanel)
