@@ -9,6 +9,7 @@
 #include "modificatorwindow.h"
 #include "publishwindow.h"
 #include "recentprojects.h"
+#include "recordlisttools.h"
 #include "textpanel.h"
 
 #include <accessiblenames.h>
@@ -134,6 +135,7 @@ void EditorWindow::buildWindow() {
     databaseFrame->setObjectName(u"Frame4"_s);
     m_database = new DatabasePanel(m_history, m_state, m_texts, m_prompts, databaseFrame);
     (new QVBoxLayout(databaseFrame))->addWidget(m_database);
+    m_recordTools = new RecordListTools(*m_database, m_history, m_state, m_texts, m_prompts);
 
     auto* categoriesFrame = new QGroupBox(central);
     categoriesFrame->setObjectName(u"Frame16"_s);
@@ -234,6 +236,10 @@ void EditorWindow::buildMenus() {
         addItem(file, u"save"_s, QKeySequence(u"Ctrl+S"_s), &EditorWindow::saveProject);
     QAction* saveAsItem =
         addItem(file, u"saveAs"_s, QKeySequence(u"Ctrl+Shift+S"_s), &EditorWindow::saveProjectAs);
+    QAction* importItem = addItem(file, u"mnuImportFolder"_s, QKeySequence(), [this] {
+        selectPanel(Panel::Database);
+        m_recordTools->folderImport().run();
+    });
     addSeparator(file, u"fileSeparatorSave"_s);
     QAction* testItem =
         addItem(file, u"testamenu2"_s, QKeySequence(u"Ctrl+T"_s), &EditorWindow::testRun);
@@ -274,7 +280,7 @@ void EditorWindow::buildMenus() {
 
     // New, Open and Exit stay available while a record is edited.
     m_lockedActions = m_panelActions;
-    m_lockedActions << saveItem << saveAsItem << testItem << designerItem << checkItem
+    m_lockedActions << saveItem << saveAsItem << importItem << testItem << designerItem << checkItem
                     << publishItem;
 }
 

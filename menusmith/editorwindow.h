@@ -27,6 +27,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class RecentProjects;
+class RecordListTools;
 class TextPanel;
 struct DialogResults;
 struct Finding;
@@ -102,6 +103,8 @@ public:
     bool changeEncoding(CodePage encoding);
 
     DatabasePanel* databasePanel() const { return m_database; }
+    // The record list's filter, sorting, drag and drop and folder import.
+    RecordListTools* recordListTools() const { return m_recordTools; }
     LayoutDesigner* designer() const { return m_designer.get(); }
     CheckWindow* checkWindow() const;
     // The window of the latest Publish, while it is open.
@@ -177,6 +180,7 @@ private:
     TextPanel* m_textPanel = nullptr;
     IconsPanel* m_iconsPanel = nullptr;
     DatabasePanel* m_database = nullptr;
+    RecordListTools* m_recordTools = nullptr;
     CategoriesPanel* m_categories = nullptr;
     std::unique_ptr<LayoutDesigner> m_designer;
     QPointer<CheckWindow> m_checkWindow;

@@ -1085,6 +1085,70 @@ Copy them to the new folder?</translation>
         <source></source>
         <translation>INTERNET SHORTCUT</translation>
     </message>
+    <message id="smith.mnuImportFolder">
+        <source></source>
+        <translation>Import a folder...</translation>
+    </message>
+    <message id="smith.txtImportFolder">
+        <source></source>
+        <translation>Choose any file in the folder to import</translation>
+    </message>
+    <message id="smith.frmImportFolder">
+        <source></source>
+        <translation>Import a folder</translation>
+    </message>
+    <message id="smith.impListHint">
+        <source></source>
+        <translation>Each ticked file becomes an application, with the name and category given.</translation>
+    </message>
+    <message id="smith.impColumnName">
+        <source></source>
+        <translation>Name</translation>
+    </message>
+    <message id="smith.impColumnCategory">
+        <source></source>
+        <translation>Category</translation>
+    </message>
+    <message id="smith.impColumnFile">
+        <source></source>
+        <translation>File</translation>
+    </message>
+    <message id="smith.impTickAll">
+        <source></source>
+        <translation>Tick all</translation>
+    </message>
+    <message id="smith.impTickNone">
+        <source></source>
+        <translation>Untick all</translation>
+    </message>
+    <message id="smith.impCancel">
+        <source></source>
+        <translation>Cancel</translation>
+    </message>
+    <message id="smith.impNothingFound">
+        <source></source>
+        <translation>The folder %1 holds no files to import.</translation>
+    </message>
+    <message id="smith.impAskMany">
+        <source></source>
+        <translation>%1 files are outside the project folder and would be missing on the disc. Copy them into the project, into this subfolder (empty for the project folder itself):</translation>
+    </message>
+    <message id="smith.hisImportRecords">
+        <source></source>
+        <translation>importing %1 applications</translation>
+    </message>
+    <message id="smith.hisSortRecords">
+        <source></source>
+        <translation>sorting the applications by name</translation>
+    </message>
+    <message id="smith.tipRecordFilter">
+        <source></source>
+        <translation>Find by name, description or command</translation>
+    </message>
+    <message id="smith.CommandSortRecords">
+        <source></source>
+        <translation>Sort by name</translation>
+    </message>
     <message id="check.missing-file">
         <source></source>
         <translation>%1 is not on the disc</translation>

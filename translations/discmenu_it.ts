@@ -1085,6 +1085,70 @@ Copiarli nella nuova cartella?</translation>
         <source></source>
         <translation>INERNET SHORTCUT</translation>
     </message>
+    <message id="smith.mnuImportFolder">
+        <source></source>
+        <translation>&amp;Importa una cartella...</translation>
+    </message>
+    <message id="smith.txtImportFolder">
+        <source></source>
+        <translation>Scegliere un file qualsiasi nella cartella da importare</translation>
+    </message>
+    <message id="smith.frmImportFolder">
+        <source></source>
+        <translation>Importa una cartella</translation>
+    </message>
+    <message id="smith.impListHint">
+        <source></source>
+        <translation>Ogni file spuntato diventa un&apos;applicazione, con il nome e la categoria indicati.</translation>
+    </message>
+    <message id="smith.impColumnName">
+        <source></source>
+        <translation>Nome</translation>
+    </message>
+    <message id="smith.impColumnCategory">
+        <source></source>
+        <translation>Categoria</translation>
+    </message>
+    <message id="smith.impColumnFile">
+        <source></source>
+        <translation>File</translation>
+    </message>
+    <message id="smith.impTickAll">
+        <source></source>
+        <translation>Spunta tutti</translation>
+    </message>
+    <message id="smith.impTickNone">
+        <source></source>
+        <translation>Togli tutte le spunte</translation>
+    </message>
+    <message id="smith.impCancel">
+        <source></source>
+        <translation>Annulla</translation>
+    </message>
+    <message id="smith.impNothingFound">
+        <source></source>
+        <translation>Nella cartella %1 non ci sono file da importare.</translation>
+    </message>
+    <message id="smith.impAskMany">
+        <source></source>
+        <translation>%1 file sono fuori dalla cartella del progetto e mancherebbero sul disco. Copiarli nel progetto, in questa sottocartella (vuota per la cartella del progetto stessa):</translation>
+    </message>
+    <message id="smith.hisImportRecords">
+        <source></source>
+        <translation>importazione di %1 applicazioni</translation>
+    </message>
+    <message id="smith.hisSortRecords">
+        <source></source>
+        <translation>ordinamento delle applicazioni per nome</translation>
+    </message>
+    <message id="smith.tipRecordFilter">
+        <source></source>
+        <translation>Cerca per nome, descrizione o comando</translation>
+    </message>
+    <message id="smith.CommandSortRecords">
+        <source></source>
+        <translation>Ordina per nome</translation>
+    </message>
     <message id="check.missing-file">
         <source></source>
         <translation>%1 non esiste sul disco</translation>

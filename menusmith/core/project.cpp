@@ -7,6 +7,9 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+#include <utility>
+
 namespace {
 
 bool isGeneralSetting(ConfigTag tag) {
@@ -93,6 +96,42 @@ void Project::moveRecord(int from, int to) {
         return;
     m_content.apps.move(from, to);
     changed(&Project::recordMoved, from, to);
+}
+
+void Project::insertRecords(int row, const QList<AppEntry>& records) {
+    if (!isIndexOf(m_content.apps, row, 1) || records.isEmpty())
+        return;
+    m_content.apps.insert(row, records.size(), AppEntry{});
+    std::copy(records.cbegin(), records.cend(), m_content.apps.begin() + row);
+    emit recordsReset();
+    changed(&Project::recordsInserted, row, int(records.size()));
+}
+
+void Project::removeRecords(int row, int count) {
+    if (count <= 0 || !isIndexOf(m_content.apps, row) ||
+        !isIndexOf(m_content.apps, row + count - 1))
+        return;
+    m_content.apps.remove(row, count);
+    changed(&Project::recordsReset);
+}
+
+void Project::reorderRecords(const QList<int>& order) {
+    const QList<AppEntry>& records = m_content.apps;
+    QList<bool> taken(records.size(), false);
+    const bool permutation =
+        order.size() == records.size() && std::all_of(order.cbegin(), order.cend(), [&](int row) {
+            return row >= 0 && row < taken.size() && !std::exchange(taken[row], true);
+        });
+    Q_ASSERT(permutation);
+    if (!permutation)
+        return;
+    QList<AppEntry> reordered;
+    reordered.reserve(records.size());
+    for (int row : order)
+        reordered.append(records.at(row));
+    m_content.apps = std::move(reordered);
+    emit recordsReset();
+    changed(&Project::recordsReordered, order);
 }
 
 void Project::setCategoriesEnabled(bool enabled) {

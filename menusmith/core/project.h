@@ -50,6 +50,14 @@ public:
     void insertRecord(int row, const AppEntry& record);
     void removeRecord(int row);
     void moveRecord(int from, int to);
+    // Many records at once (an import), as one change: the list is shown
+    // afresh (recordsReset), then recordsInserted says where they went.
+    void insertRecords(int row, const QList<AppEntry>& records);
+    void removeRecords(int row, int count);
+    // Puts the records in a new order, which is the menu's: order[i] is the
+    // row that the record going to row i has now. Anything but a permutation
+    // of the rows is refused.
+    void reorderRecords(const QList<int>& order);
 
     void setCategoriesEnabled(bool enabled);
     void addCategory(const QString& name);
@@ -91,6 +99,10 @@ signals:
     void recordInserted(int row);
     void recordRemoved(int row);
     void recordMoved(int from, int to);
+    // After the recordsReset of insertRecords: count records now start at row.
+    void recordsInserted(int row, int count);
+    // After the recordsReset of reorderRecords, with its order.
+    void recordsReordered(const QList<int>& order);
     void categoriesEnabledChanged(bool enabled);
     // A category was added, renamed or removed, or the list replaced.
     void categoriesChanged();

@@ -276,6 +276,22 @@ constexpr const char* textIds[] = {
     QT_TRID_NOOP("smith.RenameCategory"),
     QT_TRID_NOOP("smith.txtRenameCategory"),
     QT_TRID_NOOP("smith.Form4"),
+    QT_TRID_NOOP("smith.mnuImportFolder"),
+    QT_TRID_NOOP("smith.txtImportFolder"),
+    QT_TRID_NOOP("smith.frmImportFolder"),
+    QT_TRID_NOOP("smith.impListHint"),
+    QT_TRID_NOOP("smith.impColumnName"),
+    QT_TRID_NOOP("smith.impColumnCategory"),
+    QT_TRID_NOOP("smith.impColumnFile"),
+    QT_TRID_NOOP("smith.impTickAll"),
+    QT_TRID_NOOP("smith.impTickNone"),
+    QT_TRID_NOOP("smith.impCancel"),
+    QT_TRID_NOOP("smith.impNothingFound"),
+    QT_TRID_NOOP("smith.impAskMany"),
+    QT_TRID_NOOP("smith.hisImportRecords"),
+    QT_TRID_NOOP("smith.hisSortRecords"),
+    QT_TRID_NOOP("smith.tipRecordFilter"),
+    QT_TRID_NOOP("smith.CommandSortRecords"),
 };
 
 // Each filter's text is "description|pattern|description|pattern...".

@@ -6,6 +6,8 @@
 #include <project.h>
 #include <uitexts.h>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 ProjectHistory::ProjectHistory(Project& project, const UiTexts& texts, QObject* parent)
@@ -84,6 +86,43 @@ void ProjectHistory::moveRecord(int from, int to) {
         m_texts.text(u"hisMoveRecord").arg(recordName(from)),
         [&project, from, to] { project.moveRecord(from, to); },
         [&project, from, to] { project.moveRecord(to, from); }));
+}
+
+void ProjectHistory::importRecords(int row, const QList<AppEntry>& records,
+                                   const QStringList& newCategories) {
+    if (row < 0 || row > m_project.records().size() || records.isEmpty())
+        return;
+    Project& project = m_project;
+    auto* step = new HistoryStep(
+        m_texts.text(u"hisImportRecords").arg(records.size()), [] {}, [] {});
+    // Children run in order and are undone in reverse: the categories first.
+    for (const QString& name : newCategories) {
+        new HistoryStep(
+            {}, [&project, name] { project.addCategory(name); },
+            [&project] { project.removeCategory(int(project.categories().size()) - 1); }, step);
+    }
+    const int count = int(records.size());
+    new HistoryStep(
+        {}, [&project, row, records] { project.insertRecords(row, records); },
+        [&project, row, count] { project.removeRecords(row, count); }, step);
+    m_stack.push(step);
+}
+
+void ProjectHistory::sortRecords(const QList<int>& order) {
+    if (order.size() != m_project.records().size() || std::is_sorted(order.cbegin(), order.cend()))
+        return;
+    // What takes it back: each record to the row it came from.
+    QList<int> back(order.size(), -1);
+    for (int row = 0; row < order.size(); ++row) {
+        const int from = order.at(row);
+        if (from < 0 || from >= back.size() || back.at(from) != -1)
+            return;
+        back[from] = row;
+    }
+    Project& project = m_project;
+    m_stack.push(new HistoryStep(
+        m_texts.text(u"hisSortRecords"), [&project, order] { project.reorderRecords(order); },
+        [&project, back] { project.reorderRecords(back); }));
 }
 
 void ProjectHistory::setCategoriesEnabled(bool enabled) {

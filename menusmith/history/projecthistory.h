@@ -35,6 +35,11 @@ public:
     void insertRecord(int row, const AppEntry& record);
     void removeRecord(int row);
     void moveRecord(int from, int to);
+    // Records made from files, at row, with the categories they are filed
+    // under that the project does not have yet: one step.
+    void importRecords(int row, const QList<AppEntry>& records, const QStringList& newCategories);
+    // The records in the order that sorting gives (see Project::reorderRecords).
+    void sortRecords(const QList<int>& order);
 
     void setCategoriesEnabled(bool enabled);
     void addCategory(const QString& name);

@@ -2,7 +2,9 @@
 
 #include "importkind.h"
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -13,6 +15,12 @@ class UiTexts;
 // "documents" or "archives", the same in every language so that a project
 // keeps one layout whoever edits it.
 QString proposedSubfolder(ImportKind kind);
+
+// One of several files brought in together.
+struct IncomingFile {
+    QString path;   // the file as it lies now
+    QString folder; // where it goes below the subfolder chosen: "" or "Tools/a"
+};
 
 // Brings a file from outside the project folder into it. A file outside the
 // project would be missing on the disc made from it, so whatever chooses an
@@ -36,13 +44,24 @@ public:
     // to the project folder when it lies in it (storedPath).
     QString storedPathOf(const QString& chosenPath, ImportKind kind);
 
+    // Several files at once (a drop, a folder import): those outside the
+    // project are copied with ONE question, into one subfolder (first
+    // proposed for kind), each into its own folder below it. For each file,
+    // in order, what bringIn would answer. After a copy fails (and says why)
+    // the files still to copy are left where they are.
+    QStringList bringInAll(const QList<IncomingFile>& files, ImportKind kind);
+
 private:
+    bool liesOutside(const QString& path) const;
     // The subfolder chosen, "" for the project folder; nothing when cancelled.
-    std::optional<QString> askSubfolder(const QString& chosenPath, ImportKind kind);
+    std::optional<QString> askSubfolder(const QString& question, ImportKind kind);
+    // Puts the file into subfolder: copies it, or takes the same file found there.
+    QString placeIn(const QString& chosenPath, const QString& subfolder);
     QString copyInto(const QString& chosenPath, const QString& target);
     void tell(const QString& text);
 
     QString m_projectFolder;
     const UiTexts& m_texts;
     Prompts& m_prompts;
+    bool m_copyFailed = false;
 };

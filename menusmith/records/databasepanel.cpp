@@ -223,9 +223,12 @@ void DatabasePanel::resizeEvent(QResizeEvent* event) {
 }
 
 void DatabasePanel::showRecord(int row) {
-    if (isEditing() || row < 0 || row >= m_names->count())
+    if (isEditing() || row < -1 || row >= m_names->count())
         return;
-    m_names->setCurrentRow(row);
+    if (row < 0)
+        selectRow(-1);
+    else
+        m_names->setCurrentRow(row);
     selectRecord(row);
 }
 
@@ -320,21 +323,29 @@ void DatabasePanel::deleteRecord() {
 }
 
 void DatabasePanel::moveUp() {
-    if (!hasCurrentRecord() || m_state.currentRecord == 0)
+    const int above = hasCurrentRecord() ? shownNeighbour(m_state.currentRecord, -1) : -1;
+    if (above < 0)
         return;
-    const int above = m_state.currentRecord - 1;
     m_history.moveRecord(m_state.currentRecord, above);
     selectRow(above);
     selectRecord(above);
 }
 
 void DatabasePanel::moveDown() {
-    if (!hasCurrentRecord() || m_state.currentRecord >= m_project.records().size() - 1)
+    const int below = hasCurrentRecord() ? shownNeighbour(m_state.currentRecord, 1) : -1;
+    if (below < 0)
         return;
-    const int below = m_state.currentRecord + 1;
     m_history.moveRecord(m_state.currentRecord, below);
     selectRow(below);
     selectRecord(below);
+}
+
+int DatabasePanel::shownNeighbour(int row, int step) const {
+    for (int next = row + step; next >= 0 && next < m_names->count(); next += step) {
+        if (!m_names->isRowHidden(next))
+            return next;
+    }
+    return -1;
 }
 
 void DatabasePanel::confirmRecord() {

@@ -29,7 +29,8 @@ public:
 
     bool isEditing() const;
 
-    // Makes record row current and shows it, as a click on its name does.
+    // Makes record row current and shows it, as a click on its name does;
+    // -1 leaves no record current (one the filter hides, for instance).
     void showRecord(int row);
     // Opens the record editor on record row, as a click on its name and Modify
     // do. Nothing happens while a record is being edited or for a row that
@@ -38,6 +39,8 @@ public:
 
     // The buttons and the record editor, for the main window and for tests.
     RecordEditor* recordEditor() const { return m_editor; }
+    // List2, for the tools of the record list (filter, drag and drop).
+    QListWidget* nameList() const { return m_names; }
 
 signals:
     // The record editor opened (true) or closed (false). While it is open the
@@ -85,6 +88,9 @@ private:
     void deleteRecord();
     void moveUp();
     void moveDown();
+    // The nearest row before (step -1) or after (+1) row that the list
+    // shows; -1 for none. With a filter on, a move passes the hidden ones.
+    int shownNeighbour(int row, int step) const;
     void confirmRecord();
     void cancelRecord();
 

@@ -226,6 +226,7 @@ private slots:
               {u"fileSeparatorOpen", u"", u"", u""},
               {u"save", u"&Salva", u"Save", u"Ctrl+S"},
               {u"saveAs", u"Salva &con nome...", u"Save As...", u"Ctrl+Shift+S"},
+              {u"mnuImportFolder", u"&Importa una cartella...", u"Import a folder...", u""},
               {u"fileSeparatorSave", u"", u"", u""},
               {u"testamenu2", u"Testa menu.exe", u"Test menu", u"Ctrl+T"},
               {u"fileSeparatorTest", u"", u"", u""},
