@@ -1091,7 +1091,7 @@ Copy them to the new folder?</translation>
     </message>
     <message id="smith.txtImportFolder">
         <source></source>
-        <translation>Choose any file in the folder to import</translation>
+        <translation>Choose the folder to import</translation>
     </message>
     <message id="smith.frmImportFolder">
         <source></source>

@@ -1091,7 +1091,7 @@ Copiarli nella nuova cartella?</translation>
     </message>
     <message id="smith.txtImportFolder">
         <source></source>
-        <translation>Scegliere un file qualsiasi nella cartella da importare</translation>
+        <translation>Scegliere la cartella da importare</translation>
     </message>
     <message id="smith.frmImportFolder">
         <source></source>

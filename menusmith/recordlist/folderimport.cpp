@@ -5,7 +5,6 @@
 #include "importlistmodel.h"
 
 #include <editorstate.h>
-#include <filedialogs.h>
 #include <project.h>
 #include <projecthistory.h>
 #include <prompts.h>
@@ -28,11 +27,13 @@ int FolderImport::run() {
         tell(m_texts.text(u"txtOpenOrCreate"));
         return 0;
     }
-    DialogResults results;
-    if (!showOpenDialog(m_prompts, results, m_texts.text(u"txtImportFolder"),
-                        m_texts.filter(u"filterAnyFile"), project.folder()))
+    Prompts::FileDialogRequest request;
+    request.title = m_texts.text(u"txtImportFolder");
+    request.initialFolder = project.folder();
+    const std::optional<QString> folder = m_prompts.folderDialog(request);
+    if (!folder)
         return 0;
-    return importFolder(results.dialogFolder);
+    return importFolder(*folder);
 }
 
 int FolderImport::importFolder(const QString& folder) {

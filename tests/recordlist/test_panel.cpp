@@ -261,10 +261,10 @@ void TestRecordListPanel::folderImportAddsTheTickedRowsInOneStep() {
         model.setTicked(2, true);
         return true;
     });
-    f.prompts.expectOpenFile(folder + u"readme.pdf"_s);
+    f.prompts.expectFolder(folder);
     f.window->findChild<QAction*>(u"mnuImportFolder"_s)->trigger();
 
-    QCOMPARE(f.prompts.asked().first().title, u"Choose any file in the folder to import"_s);
+    QCOMPARE(f.prompts.asked().first().title, u"Choose the folder to import"_s);
     QCOMPARE(listed,
              (QStringList{QDir::toNativeSeparators(u"Games/doom.exe"_s) + u"|Games|ticked"_s,
                           QDir::toNativeSeparators(u"Office/setup.exe"_s) + u"|Office|ticked"_s,
