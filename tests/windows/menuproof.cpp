@@ -184,7 +184,12 @@ void startProof() {
              child<QPushButton>(unzip, u"Command1"_s)->click();
          }},
         {u"the archive is extracted"_s,
-         [] { return outputOf(topLevel(u"VBUnzFrm"_s)).contains(u"Num Of Members"_s); },
+         [] {
+             // Start comes back once the run has ended: Exit before then is Stop.
+             QWidget* unzip = topLevel(u"VBUnzFrm"_s);
+             return outputOf(unzip).contains(u"Num Of Members"_s) &&
+                    child<QPushButton>(unzip, u"Command1"_s)->isEnabled();
+         },
          [extracted] {
              QWidget* unzip = topLevel(u"VBUnzFrm"_s);
              child<QPushButton>(unzip, u"Command2"_s)->click();
