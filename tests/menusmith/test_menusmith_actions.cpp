@@ -137,8 +137,9 @@ private slots:
     // picture it shows lies beside it.
     void theGuideCoversTheEditor_data() {
         QTest::addColumn<QString>("topic");
-        for (const auto topic : {u"Check disc", u"Prepare disc", u"Ctrl+Z", u"Drag</b>", u"Save As",
-                                 u"Recent projects", u"logo.bmp", u"<kbd>F1</kbd>"})
+        for (const auto topic :
+             {u"Check disc", u"Prepare disc", u"Ctrl+Z", u"Drag</b>", u"Save As",
+              u"Recent projects", u"logo.bmp", u"<kbd>F1</kbd>", u"Import a folder"})
             QTest::newRow(QString::fromUtf16(topic).toUtf8()) << QString::fromUtf16(topic);
     }
     void theGuideCoversTheEditor() {
