@@ -45,8 +45,8 @@ struct Workbench {
     void withWindowsMenu() const {
         QDir().mkpath(root.filePath(QStringLiteral("windows/windows-runtime")));
         EditorFixture::writeFile(windowsMenu, "MZ menu");
-        EditorFixture::writeFile(
-            root.filePath(QStringLiteral("windows/windows-runtime/qt.txt")), "LGPL");
+        EditorFixture::writeFile(root.filePath(QStringLiteral("windows/windows-runtime/qt.txt")),
+                                 "LGPL");
     }
     PublishRequest request() const {
         PublishRequest request;
