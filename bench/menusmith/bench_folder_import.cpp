@@ -44,6 +44,7 @@ public:
     }
     std::optional<QString> openFileDialog(const FileDialogRequest&) override { return {}; }
     std::optional<QString> saveFileDialog(const FileDialogRequest&) override { return {}; }
+    std::optional<QString> folderDialog(const FileDialogRequest&) override { return {}; }
     std::optional<QColor> colourDialog(const QColor&, const QList<QColor>&) override { return {}; }
 };
 
