@@ -25,8 +25,10 @@ demo: build
 edit: build
 	$(BUILD)/menusmith/menusmith $(DEMO_DISC)/config.ini
 
+# The benches are built with the tests, so that a change cannot leave one
+# that no longer compiles; `make bench` runs them.
 test-build: deps
-	@cmake -S . -B $(TEST_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMENU_SANITIZE=ON -DMENU_BUILD_BENCH=OFF >/dev/null
+	@cmake -S . -B $(TEST_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMENU_SANITIZE=ON -DMENU_BUILD_BENCH=ON >/dev/null
 	@cmake --build $(TEST_BUILD) -j $(JOBS)
 
 test: test-build
