@@ -53,7 +53,8 @@ public:
         // pa_sample_format_t values, in the order of WaveFormat::Sample.
         constexpr int formats[] = {0, 3, 9, 7, 5};
         const int sample = formats[int(format.sample)];
-        const SampleSpec spec{sample, std::uint32_t(format.rate), std::uint8_t(format.channels)};
+        const SampleSpec sampleFormat{sample, std::uint32_t(format.rate),
+                                      std::uint8_t(format.channels)};
         // A short buffer, so that stopping waits a fifth of a second at most
         // (the server's default holds two seconds).
         const std::uint32_t serverDefault = ~0u;
@@ -61,8 +62,8 @@ public:
                                       std::uint32_t(format.rate / 5 * format.bytesPerFrame()),
                                       serverDefault, serverDefault, serverDefault};
         int error = 0;
-        m_stream =
-            m_new(nullptr, "menu", playback, nullptr, "sound.wav", &spec, nullptr, &buffer, &error);
+        m_stream = m_new(nullptr, "menu", playback, nullptr, "sound.wav", &sampleFormat, nullptr,
+                         &buffer, &error);
         return m_stream != nullptr;
     }
     bool write(const char* data, qsizetype bytes) override {
